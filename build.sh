@@ -1,0 +1,51 @@
+#!/bin/sh
+# build.sh -- builds deportment and starts it (play) or runs every test
+# (test), after installing the Debian packages it needs that are missing.
+set -eu
+cd "$(dirname "$0")"
+
+PACKAGES="cmake g++ make pkg-config libpng-dev libgtest-dev"
+
+need_packages()
+{
+    missing=""
+    for p in $PACKAGES; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null |
+            grep -q "install ok installed"; then
+            missing="$missing $p"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" = 0 ]; then
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+    else
+        echo "Missing packages; install them with:"
+        echo "  sudo apt-get install -y$missing"
+        exit 1
+    fi
+}
+
+build()
+{
+    cmake -S . -B build -DDEPORTMENT_WERROR="$1" -DBUILD_TESTING="$2"
+    cmake --build build -j "$(nproc)"
+}
+
+case "${1:-}" in
+play)
+    need_packages
+    build OFF OFF
+    mkdir -p build/game
+    exec build/deportment-headless --interactive --dir build/game
+    ;;
+test)
+    need_packages
+    build ON ON
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+*)
+    echo "usage: ./build.sh play | test" >&2
+    exit 2
+    ;;
+esac

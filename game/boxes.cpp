@@ -1,0 +1,123 @@
+// boxes.cpp -- the message line and the text boxes of the game screen.
+
+#include "game/game.h"
+#include "screen/scr.h"
+#include "screen/wnd.h"
+
+WND announce_box = {.x1 = 1, .y1 = 2, .x2 = 38, .y2 = 2,
+                    .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+                    .colour = 3};
+WND answer_box = {.x1 = 12, .y1 = 13, .x2 = 38, .y2 = 13,
+                  .flags = WND_SAVE | WND_BAND, .style = ATTR_INVERSE,
+                  .colour = 3};
+WND question_box = {.x1 = 1, .y1 = 2, .x2 = 38, .y2 = 2,
+                    .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+                    .colour = 3};
+WND message_line = {.x1 = 0, .y1 = 23, .x2 = 38, .y2 = 23, .colour = 3};
+
+const char *answer_list[3];
+
+static int text_end(char c)
+{
+    return c == '\0' || c == '~';
+}
+
+int count_lines(const char *text)
+{
+    int lines = 1;
+    for (int i = 0; !text_end(text[i]); i++)
+    {
+        if (text[i] == '\n')
+        {
+            lines++;
+        }
+    }
+    return lines;
+}
+
+void write_box_text(WND &box, const char *text)
+{
+    for (int i = 0; !text_end(text[i]); i++)
+    {
+        // A line that fills the width needs no newline to leave its row,
+        // and a newline on the last row would scroll the box.
+        int drop = (box.cur_x == box.x2 || box.cur_y == box.y2) &&
+                   text[i + 1] == '\n';
+        wnd_putc(box, (uint8_t)text[i], ATTR_DEFAULT);
+        if (drop)
+        {
+            i++;
+        }
+    }
+}
+
+// Sizes a box to its text, opens it and writes the text in.
+static void open_box(WND &box, const char *text)
+{
+    box.y2 = (int8_t)(box.y1 + count_lines(text) - 1);
+    wnd_open(box);
+    // The last character of the last row must not scroll the box.
+    wnd_set_newline(box, 0);
+    write_box_text(box, text);
+}
+
+static void close_box(WND &box)
+{
+    if (box.is_open)
+    {
+        wnd_close(box);
+    }
+}
+
+void show_message(const char *text)
+{
+    wnd_puts(message_line, text);
+}
+
+void show_announcement(const char *text)
+{
+    close_announcement();
+    open_box(announce_box, text);
+}
+
+void show_answer(int n)
+{
+    if (n == 0)
+    {
+        n = 1;
+    }
+    close_answer();
+    const char *text = answer_list[n - 1];
+    open_box(answer_box, text ? text : "");
+}
+
+void show_question(const char *text, int place)
+{
+    close_question();
+    question_box.x1 = 1;
+    question_box.y1 = 2;
+    question_box.x2 = place == QUESTION_NARROW ? 15 : 38;
+    open_box(question_box, text);
+}
+
+void close_announcement()
+{
+    close_box(announce_box);
+}
+
+void close_answer()
+{
+    close_box(answer_box);
+}
+
+void close_question()
+{
+    close_box(question_box);
+}
+
+void close_boxes()
+{
+    close_announcement();
+    close_answer();
+    close_question();
+}

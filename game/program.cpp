@@ -1,0 +1,70 @@
+// program.cpp -- start-up, the start of a game, and the run of the
+// program.
+
+#include "game/program.h"
+#include "game/closing.h"
+#include "game/game.h"
+#include "game/play.h"
+#include "media/figure.h"
+#include "media/sqz.h"
+#include "media/tune.h"
+#include "platform/platform.h"
+#include "players/player.h"
+#include "players/roster.h"
+#include "screen/scr.h"
+#include "screen/wnd.h"
+
+int16_t game_state;
+
+int start_up()
+{
+    game_state = GAME_RUNNING;
+    scr_init();
+    seed_random(30, 9614);
+    // The data buffers are static arrays of their loaders, so there is
+    // nothing to obtain here and nothing that can fail.
+    wnd_open(message_line);
+    backload(0);
+    wait_seconds(2);
+    if (player_roster() < 0)
+    {
+        return -1;
+    }
+    start_game();
+    // The first write also creates a new player's file; a failure has
+    // been reported and the file is written again at the game's end.
+    write_player();
+    return 0;
+}
+
+void start_game()
+{
+    // A Practice run always starts afresh, even after " Resume".
+    if (!(player.resumable != 0 && player.mode == 0))
+    {
+        player.resumable = 0;
+        player.tips_shown = 0;
+        player.boss_passed = 0;
+        player.month = 0;
+        player.score = 10;
+        player.steps = 0;
+        player.correct_total = 0;
+        player.asked_total = 0;
+    }
+    wrong_streak = 0;
+    stir_random();
+}
+
+void run_program()
+{
+    if (start_up() < 0)
+    {
+        finish_run(0);
+    }
+    else
+    {
+        run_play();
+        finish_run(1);
+    }
+    plat_exit(0);
+}

@@ -1,0 +1,397 @@
+// bios.cpp -- the CGA frame, the BIOS video and keyboard services and the
+// DOS file services, shared by both backends.
+
+#include "platform/bios.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+BIOS_VIDEO bios_video;
+
+static uint8_t frame[PLAT_FRAME_SIZE];
+
+// The sixteen colours of the CGA's RGBI lines; colour 6 shows brown, as
+// the colour monitor's circuit makes it.
+static const uint32_t CGA_RGB[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+uint8_t *plat_frame()
+{
+    return frame;
+}
+
+void bios_colours(uint32_t rgb[4])
+{
+    if (bios_video.mode != 0x04)
+    {
+        // A text mode shows nothing of the graphics frame.
+        rgb[0] = rgb[1] = rgb[2] = rgb[3] = 0;
+        return;
+    }
+    uint8_t bright = (bios_video.background & 0x10) ? 8 : 0;
+    rgb[0] = CGA_RGB[bios_video.background & 15];
+    if (bios_video.mode_control & 0x04)
+    {
+        // Colour burst off: a colour monitor shows cyan, red and grey.
+        rgb[1] = CGA_RGB[3 | bright];
+        rgb[2] = CGA_RGB[4 | bright];
+        rgb[3] = CGA_RGB[7 | bright];
+    }
+    else if (bios_video.palette & 1)
+    {
+        rgb[1] = CGA_RGB[3 | bright];
+        rgb[2] = CGA_RGB[5 | bright];
+        rgb[3] = CGA_RGB[7 | bright];
+    }
+    else
+    {
+        rgb[1] = CGA_RGB[2 | bright];
+        rgb[2] = CGA_RGB[4 | bright];
+        rgb[3] = CGA_RGB[6 | bright];
+    }
+}
+
+void plat_set_mode(uint8_t mode)
+{
+    memset(frame, 0, sizeof frame);
+    bios_video.mode = mode;
+    bios_video.cursor_row = 0;
+    bios_video.cursor_col = 0;
+    // The BIOS starts mode 4 on palette 1 over black.
+    bios_video.palette = 1;
+    bios_video.background = 0;
+    bios_video.mode_control = mode == 0x04 ? 0x2A : 0x2D;
+}
+
+void plat_set_cursor(uint8_t row, uint8_t col)
+{
+    bios_video.cursor_row = row;
+    bios_video.cursor_col = col;
+}
+
+// Start of pixel row r in the interlaced frame.
+static int row_start(int r)
+{
+    return (r & 1) * 8192 + (r >> 1) * 80;
+}
+
+void plat_scroll_up(uint8_t lines, uint8_t fill, uint8_t top, uint8_t left,
+                    uint8_t bottom, uint8_t right)
+{
+    if (bios_video.mode != 0x04 || top > bottom || left > right ||
+        bottom > 24 || right > 39)
+    {
+        return;
+    }
+    int rows = bottom - top + 1;
+    // Zero lines, or more lines than the window has, blanks it whole.
+    if (lines == 0 || lines > rows)
+    {
+        lines = (uint8_t)rows;
+    }
+    int bytes = (right - left + 1) * 2;
+    for (int y = top; y <= bottom; y++)
+    {
+        for (int l = 0; l < 8; l++)
+        {
+            uint8_t *to = frame + row_start(y * 8 + l) + left * 2;
+            if (y + lines <= bottom)
+            {
+                const uint8_t *from =
+                    frame + row_start((y + lines) * 8 + l) + left * 2;
+                memmove(to, from, bytes);
+            }
+            else
+            {
+                memset(to, fill, bytes);
+            }
+        }
+    }
+}
+
+// Widens one glyph line to two bits a pixel in colour c.
+static uint16_t widen(uint8_t bits, uint8_t c)
+{
+    uint16_t w = 0;
+    for (int i = 0; i < 8; i++)
+    {
+        w = (uint16_t)(w << 2);
+        if (bits & (0x80 >> i))
+        {
+            w |= c;
+        }
+    }
+    return w;
+}
+
+void plat_write_char(uint8_t ch, uint8_t attr, uint16_t count)
+{
+    if (bios_video.mode != 0x04)
+    {
+        return;
+    }
+    // Codes below 128 would take the ROM's shapes; the program draws only
+    // through the table of codes 128-255, so those are left blank.
+    const uint8_t *shape = nullptr;
+    if (ch >= 128 && bios_video.graphics_chars)
+    {
+        shape = bios_video.graphics_chars + (ch - 128) * 8;
+    }
+    int x = bios_video.cursor_col;
+    int y = bios_video.cursor_row;
+    for (int n = 0; n < count && y < 25; n++)
+    {
+        for (int l = 0; l < 8; l++)
+        {
+            uint16_t w = widen(shape ? shape[l] : 0, attr & 3);
+            uint8_t *p = frame + row_start(y * 8 + l) + x * 2;
+            if (attr & 0x80)
+            {
+                p[0] ^= (uint8_t)(w >> 8);
+                p[1] ^= (uint8_t)w;
+            }
+            else
+            {
+                p[0] = (uint8_t)(w >> 8);
+                p[1] = (uint8_t)w;
+            }
+        }
+        // The repeat runs on into the next row, as the BIOS's does.
+        if (++x == 40)
+        {
+            x = 0;
+            y++;
+        }
+    }
+}
+
+void plat_set_graphics_chars(const uint8_t *table)
+{
+    bios_video.graphics_chars = table;
+}
+
+void plat_set_palette(uint8_t id, uint8_t value)
+{
+    if (id == 0)
+    {
+        bios_video.background = value & 0x1F;
+    }
+    else if (id == 1)
+    {
+        bios_video.palette = value & 1;
+    }
+}
+
+void plat_mode_control(uint8_t value)
+{
+    bios_video.mode_control = value;
+}
+
+// The BIOS keyboard buffer: a ring of 16 words of which 15 can be used,
+// since a full ring would look empty.
+constexpr int KEY_RING = 16;
+static uint16_t key_ring[KEY_RING];
+static int key_head;
+static int key_tail;
+
+int bios_key_count()
+{
+    return (key_tail - key_head + KEY_RING) % KEY_RING;
+}
+
+int bios_key_push(uint16_t key)
+{
+    if (bios_key_count() == KEY_RING - 1)
+    {
+        return 0;
+    }
+    key_ring[key_tail] = key;
+    key_tail = (key_tail + 1) % KEY_RING;
+    return 1;
+}
+
+int plat_key_test()
+{
+    if (bios_key_count() == 0)
+    {
+        backend_keys_wanted();
+    }
+    if (bios_key_count() == 0)
+    {
+        return -1;
+    }
+    return key_ring[key_head];
+}
+
+uint16_t plat_key_read()
+{
+    while (plat_key_test() < 0)
+    {
+    }
+    uint16_t key = key_ring[key_head];
+    key_head = (key_head + 1) % KEY_RING;
+    return key;
+}
+
+void plat_key_flush()
+{
+    key_head = key_tail = 0;
+}
+
+// DOS keeps a handful of handles; these are the program's own.
+constexpr int FILE_HANDLES = 16;
+static int file_fds[FILE_HANDLES];
+static int file_used[FILE_HANDLES];
+static char file_dir[1024];
+
+void bios_file_dir(const char *dir)
+{
+    snprintf(file_dir, sizeof file_dir, "%s", dir ? dir : "");
+}
+
+// The host path of a name in the run's directory; -1 if it is too long.
+static int host_path(const char *name, char *path, size_t size)
+{
+    int n = file_dir[0] ? snprintf(path, size, "%s/%s", file_dir, name)
+                        : snprintf(path, size, "%s", name);
+    return n < 0 || (size_t)n >= size ? -1 : 1;
+}
+
+static int new_handle(int fd)
+{
+    if (fd < 0)
+    {
+        return -1;
+    }
+    for (int h = 0; h < FILE_HANDLES; h++)
+    {
+        if (!file_used[h])
+        {
+            file_used[h] = 1;
+            file_fds[h] = fd;
+            // Handles 0-4 belong to DOS's standard devices.
+            return h + 5;
+        }
+    }
+    close(fd);
+    return -1;
+}
+
+static int handle_fd(int handle)
+{
+    int h = handle - 5;
+    if (h < 0 || h >= FILE_HANDLES || !file_used[h])
+    {
+        return -1;
+    }
+    return file_fds[h];
+}
+
+int plat_file_open(const char *name)
+{
+    char path[1100];
+    if (host_path(name, path, sizeof path) < 0)
+    {
+        return -1;
+    }
+    return new_handle(open(path, O_RDONLY));
+}
+
+int plat_file_create(const char *name)
+{
+    char path[1100];
+    if (host_path(name, path, sizeof path) < 0)
+    {
+        return -1;
+    }
+    return new_handle(open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+}
+
+int plat_file_read(int handle, void *buffer, uint16_t count)
+{
+    int fd = handle_fd(handle);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    // One DOS read gives all it can; the host may give less at a time.
+    int total = 0;
+    while (total < count)
+    {
+        ssize_t n = read(fd, (uint8_t *)buffer + total, count - total);
+        if (n < 0)
+        {
+            return -1;
+        }
+        if (n == 0)
+        {
+            break;
+        }
+        total += (int)n;
+    }
+    return total;
+}
+
+int plat_file_write(int handle, const void *buffer, uint16_t count)
+{
+    int fd = handle_fd(handle);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    int total = 0;
+    while (total < count)
+    {
+        ssize_t n =
+            write(fd, (const uint8_t *)buffer + total, count - total);
+        if (n <= 0)
+        {
+            // A full disk writes short; DOS reports the bytes written.
+            return total > 0 ? total : (n < 0 ? -1 : 0);
+        }
+        total += (int)n;
+    }
+    return total;
+}
+
+int plat_file_close(int handle)
+{
+    int fd = handle_fd(handle);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    file_used[handle - 5] = 0;
+    return close(fd) == 0 ? 0 : -1;
+}
+
+int plat_file_delete(const char *name)
+{
+    char path[1100];
+    if (host_path(name, path, sizeof path) < 0)
+    {
+        return -1;
+    }
+    return unlink(path) == 0 ? 0 : -1;
+}
+
+void bios_reset()
+{
+    memset(frame, 0, sizeof frame);
+    bios_video = BIOS_VIDEO{};
+    plat_key_flush();
+    for (int h = 0; h < FILE_HANDLES; h++)
+    {
+        if (file_used[h])
+        {
+            close(file_fds[h]);
+            file_used[h] = 0;
+        }
+    }
+}

@@ -1,0 +1,43 @@
+// bios.h -- the machine state that both backends share behind the seam.
+//
+// The video services, the keyboard buffer and the file services work the
+// same whatever presents the frame, so they are written once here. A
+// backend supplies only what differs: where keys come from, the clock, the
+// speaker and the end of the program. Not for the game: only platform/
+// includes this header.
+
+#pragma once
+
+#include <cstdint>
+
+// What the video services have set, read by a backend to present the frame.
+struct BIOS_VIDEO
+{
+    uint8_t mode;         // display mode last set (0x04 or 0x02)
+    uint8_t palette;      // palette selected by the palette service, 0 or 1
+    uint8_t background;   // background value: colour in bits 0-3, bit 4
+                          // brightens colours 1-3
+    uint8_t mode_control; // last value written to port 3D8h
+    uint8_t cursor_row;
+    uint8_t cursor_col;
+    const uint8_t *graphics_chars; // shapes of codes 128-255, or null
+};
+
+extern BIOS_VIDEO bios_video;
+
+// The four colours (0x00RRGGBB) that pixel values 0-3 show now.
+void bios_colours(uint32_t rgb[4]);
+
+// The BIOS keyboard buffer holds 15 keys; a 16th is dropped (returns 0).
+int bios_key_push(uint16_t key);
+int bios_key_count();
+
+// Called when the program asks for a key and the buffer is empty: the
+// backend may push keys that have arrived.
+void backend_keys_wanted();
+
+// The directory that file names are relative to ("" = the current one).
+void bios_file_dir(const char *dir);
+
+// Puts the video, keyboard and file state back as at power-on.
+void bios_reset();

@@ -1,0 +1,63 @@
+// headless.h -- the backend without a display, and its controls.
+//
+// The frame lives in memory, the clock is virtual, keys come from the
+// program that drives the game, the speaker is a log of what the ports
+// were told, and files live in a run directory. The controls here are for
+// the driver and the tests only; the game sees nothing but the seam.
+//
+// Virtual time: the tick count moves only while the program reads it, one
+// tick for every read after the first that saw a count, so a wait on the
+// clock passes at once and the same keys always give the same run.
+
+#pragma once
+
+#include <cstdint>
+
+// A change of the speaker: a divisor loaded into timer channel 2, or the
+// gate bits of port 61h switched on or off.
+struct SPEAKER_EVENT
+{
+    uint32_t tick;     // tick count the program last saw
+    uint16_t divisor;  // channel 2 divisor in force
+    uint8_t on;        // 1 while bits 0 and 1 of port 61h are both set
+    uint8_t is_gate;   // 1 for a gate change, 0 for a divisor load
+};
+
+constexpr int SPEAKER_LOG_SIZE = 4096;
+
+// Puts the machine back as at power-on: blank frame, empty keyboard,
+// tick count 0, empty speaker log, files in the current directory.
+void headless_reset();
+
+// The directory the program's file names are relative to.
+void headless_set_dir(const char *dir);
+
+// Sets the tick count; the program's next read sees this value.
+void headless_set_ticks(uint32_t ticks);
+uint32_t headless_ticks();
+
+// Puts a key word (scan << 8 | character) into the BIOS buffer; 0 when
+// the buffer's 15 places are taken.
+int headless_push_key(uint16_t key);
+
+// Where keys come from when the program asks and the buffer is empty:
+// the source returns a key word to deliver, or -1 for none now. The
+// default source has none.
+void headless_set_key_source(int (*source)());
+
+// Called by plat_exit before the process ends, with the exit code.
+void headless_set_exit_hook(void (*hook)(int code));
+
+// The speaker log since the last reset.
+int headless_speaker_count();
+const SPEAKER_EVENT &headless_speaker_event(int i);
+
+// The screen as text: 25 lines of 40 characters and a NUL each. A cell
+// reads as the printable character whose glyph in glyphs (codes 0-0x9F,
+// 8 bytes each), drawn opaque or inverse in one colour, gives its pixels;
+// the line-frame glyphs 0x81-0x86 read as '+', '-' and '|'; any other
+// cell reads as '#'.
+void headless_read_screen(const uint8_t (*glyphs)[8], char lines[25][41]);
+
+// Writes the frame as a 320x200 PNG in the colours now shown; 1 or -1.
+int headless_write_png(const char *path);

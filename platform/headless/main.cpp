@@ -1,0 +1,381 @@
+// main.cpp -- deportment-headless: the real program on the headless
+// backend, its keys from a script or from a driving program.
+//
+//   deportment-headless [--dir DIR] [--ticks N] [--keys FILE]
+//                       [--interactive] [--snap-dir DIR]
+//
+// Tokens: RET ESC UP DOWN LEFT RIGHT DEL BS SPACE, KEY:0xNNNN (a raw BIOS
+// key word), "text" (types each character, \" and \\ inside), SNAP NAME
+// (NAME.png and NAME.txt when the program next waits for a key), and #
+// to the end of a line for a comment. A key enters the BIOS buffer only
+// when the program asks for one and finds it empty, so a flush of the
+// buffer never eats a scripted key.
+//
+// This file joins the backend to the game: it starts the game's program
+// and reads the screen with the game's glyphs.
+
+#include "game/program.h"
+#include "platform/headless/headless.h"
+#include "screen/scr.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static int interactive;
+static std::string snap_dir = ".";
+static std::string script;
+static size_t script_at;
+static std::string pending; // characters of a string still to be typed
+static size_t pending_at;
+
+// The scan code of a printable character on a US keyboard.
+static uint16_t char_key(unsigned char c)
+{
+    static const struct
+    {
+        const char *keys;
+        const char *shifted;
+        uint8_t scan;
+    } ROWS[] = {
+        {"1234567890-=", "!@#$%^&*()_+", 0x02},
+        {"qwertyuiop[]", "QWERTYUIOP{}", 0x10},
+        {"asdfghjkl;'`", "ASDFGHJKL:\"~", 0x1E},
+        {"\\", "|", 0x2B},
+        {"zxcvbnm,./", "ZXCVBNM<>?", 0x2C},
+        {" ", " ", 0x39},
+    };
+    for (const auto &r : ROWS)
+    {
+        const char *p = c ? strchr(r.keys, c) : nullptr;
+        const char *q = c ? strchr(r.shifted, c) : nullptr;
+        if (p)
+        {
+            return (uint16_t)((r.scan + (p - r.keys)) << 8 | c);
+        }
+        if (q)
+        {
+            return (uint16_t)((r.scan + (q - r.shifted)) << 8 | c);
+        }
+    }
+    return c;
+}
+
+static void write_snap(const std::string &name)
+{
+    std::string base = snap_dir + "/" + name;
+    if (headless_write_png((base + ".png").c_str()) < 0)
+    {
+        fprintf(stderr, "deportment-headless: cannot write %s.png\n",
+                base.c_str());
+    }
+    char lines[25][41];
+    headless_read_screen(font8x8, lines);
+    FILE *f = fopen((base + ".txt").c_str(), "w");
+    if (!f)
+    {
+        fprintf(stderr, "deportment-headless: cannot write %s.txt\n",
+                base.c_str());
+        return;
+    }
+    for (auto &line : lines)
+    {
+        fprintf(f, "%s\n", line);
+    }
+    fclose(f);
+}
+
+// Takes the next token from text at pos: a word, or a quoted string with
+// its quotes. Returns 0 at the end, -1 for an unterminated string.
+static int next_token(const std::string &text, size_t &pos,
+                      std::string &token)
+{
+    for (;;)
+    {
+        while (pos < text.size() && isspace((unsigned char)text[pos]))
+        {
+            pos++;
+        }
+        if (pos < text.size() && text[pos] == '#')
+        {
+            while (pos < text.size() && text[pos] != '\n')
+            {
+                pos++;
+            }
+            continue;
+        }
+        break;
+    }
+    if (pos >= text.size())
+    {
+        return 0;
+    }
+    token.clear();
+    if (text[pos] == '"')
+    {
+        token += '"';
+        for (pos++; pos < text.size() && text[pos] != '"'; pos++)
+        {
+            if (text[pos] == '\\' && pos + 1 < text.size())
+            {
+                pos++;
+            }
+            token += text[pos];
+        }
+        if (pos >= text.size())
+        {
+            return -1;
+        }
+        pos++;
+        return 1;
+    }
+    while (pos < text.size() && !isspace((unsigned char)text[pos]))
+    {
+        token += text[pos++];
+    }
+    return 1;
+}
+
+// The key word of a key token, or -1.
+static int key_word(const std::string &token)
+{
+    static const struct
+    {
+        const char *name;
+        uint16_t word;
+    } KEYS[] = {
+        {"RET", 0x1C0D},  {"ESC", 0x011B},   {"UP", 0x4800},
+        {"DOWN", 0x5000}, {"LEFT", 0x4B00},  {"RIGHT", 0x4D00},
+        {"DEL", 0x5300},  {"BS", 0x0E08},    {"SPACE", 0x3920},
+    };
+    for (const auto &k : KEYS)
+    {
+        if (token == k.name)
+        {
+            return k.word;
+        }
+    }
+    if (token.rfind("KEY:0x", 0) == 0 && token.size() > 6 &&
+        token.size() <= 10)
+    {
+        char *end;
+        long v = strtol(token.c_str() + 6, &end, 16);
+        if (*end == '\0' && v >= 0 && v <= 0xFFFF)
+        {
+            return (int)v;
+        }
+    }
+    return -1;
+}
+
+static void print_screen()
+{
+    char lines[25][41];
+    headless_read_screen(font8x8, lines);
+    printf("SCREEN\n");
+    for (auto &line : lines)
+    {
+        printf("%s\n", line);
+    }
+    printf("END\n");
+    fflush(stdout);
+}
+
+// The next token for the program: from the script, or in interactive
+// mode from one line of standard input after showing the screen. Returns
+// 0 when there is none left.
+static int read_token(std::string &token, std::string &arg, int &shown)
+{
+    for (;;)
+    {
+        int got;
+        std::string line;
+        size_t at = 0;
+        if (interactive)
+        {
+            if (!shown)
+            {
+                print_screen();
+                shown = 1;
+            }
+            char buf[4096];
+            if (!fgets(buf, sizeof buf, stdin))
+            {
+                return 0;
+            }
+            line = buf;
+            got = next_token(line, at, token);
+        }
+        else
+        {
+            got = next_token(script, script_at, token);
+        }
+        if (got == 0 && !interactive)
+        {
+            return 0;
+        }
+        if (got <= 0)
+        {
+            if (got < 0)
+            {
+                fprintf(stderr, "deportment-headless: unterminated "
+                                "string\n");
+                if (!interactive)
+                {
+                    return 0;
+                }
+            }
+            continue;
+        }
+        if (token == "SNAP")
+        {
+            int named = interactive ? next_token(line, at, arg)
+                                    : next_token(script, script_at, arg);
+            if (named == 1)
+            {
+                write_snap(arg);
+            }
+            else
+            {
+                fprintf(stderr, "deportment-headless: SNAP needs a "
+                                "name\n");
+            }
+            continue;
+        }
+        return 1;
+    }
+}
+
+static int scripted_key()
+{
+    if (pending_at < pending.size())
+    {
+        return char_key((unsigned char)pending[pending_at++]);
+    }
+    int shown = 0;
+    std::string token, arg;
+    for (;;)
+    {
+        if (!read_token(token, arg, shown))
+        {
+            // The program waits for a key that will never come.
+            if (!interactive)
+            {
+                write_snap("final");
+            }
+            fflush(stdout);
+            exit(3);
+        }
+        if (token[0] == '"')
+        {
+            pending = token.substr(1);
+            pending_at = 0;
+            if (pending.empty())
+            {
+                continue;
+            }
+            return char_key((unsigned char)pending[pending_at++]);
+        }
+        int word = key_word(token);
+        if (word >= 0)
+        {
+            return word;
+        }
+        fprintf(stderr, "deportment-headless: unknown token %s\n",
+                token.c_str());
+    }
+}
+
+static void program_ended(int code)
+{
+    if (interactive)
+    {
+        printf("EXIT %d\n", code);
+        fflush(stdout);
+    }
+    else
+    {
+        write_snap("final");
+    }
+}
+
+static int usage()
+{
+    fprintf(stderr, "usage: deportment-headless [--dir DIR] [--ticks N] "
+                    "[--keys FILE] [--interactive] [--snap-dir DIR]\n");
+    return 2;
+}
+
+static int read_all(FILE *f, std::string &out)
+{
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+    {
+        out.append(buf, n);
+    }
+    return ferror(f) ? -1 : 1;
+}
+
+int main(int argc, char **argv)
+{
+    const char *dir = "";
+    const char *keys = nullptr;
+    unsigned long ticks = 0;
+    for (int i = 1; i < argc; i++)
+    {
+        std::string a = argv[i];
+        int has_value = i + 1 < argc;
+        if (a == "--interactive")
+        {
+            interactive = 1;
+        }
+        else if (a == "--dir" && has_value)
+        {
+            dir = argv[++i];
+        }
+        else if (a == "--keys" && has_value)
+        {
+            keys = argv[++i];
+        }
+        else if (a == "--snap-dir" && has_value)
+        {
+            snap_dir = argv[++i];
+        }
+        else if (a == "--ticks" && has_value)
+        {
+            char *end;
+            ticks = strtoul(argv[++i], &end, 0);
+            if (*end != '\0')
+            {
+                return usage();
+            }
+        }
+        else
+        {
+            return usage();
+        }
+    }
+    if (!interactive)
+    {
+        FILE *f = keys ? fopen(keys, "r") : stdin;
+        if (!f || read_all(f, script) < 0)
+        {
+            fprintf(stderr, "deportment-headless: cannot read %s\n",
+                    keys ? keys : "standard input");
+            return 2;
+        }
+        if (keys)
+        {
+            fclose(f);
+        }
+    }
+    headless_reset();
+    headless_set_dir(dir);
+    headless_set_ticks((uint32_t)ticks);
+    headless_set_key_source(scripted_key);
+    headless_set_exit_hook(program_ended);
+    run_program();
+}

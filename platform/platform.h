@@ -1,0 +1,79 @@
+// platform.h -- the seam between the game and the machine.
+//
+// Every service the program takes from DOS, the BIOS and the PC hardware
+// is one plain function here, in the machine's own units: frame bytes,
+// BIOS key words, tick counts, port values, file handles. A backend
+// (headless for tests, SDL for players) implements all of them; each
+// program links exactly one. Nothing above this header touches the host.
+
+#pragma once
+
+#include <cstdint>
+
+// The CGA frame: 16384 bytes of video memory in the interlaced 320x200
+// four-colour layout (even pixel rows from 0, odd rows from 8192).
+constexpr int PLAT_FRAME_SIZE = 16384;
+
+// The frame's bytes; the game reads and writes them directly.
+uint8_t *plat_frame();
+
+// BIOS video: set the display mode (0x04 320x200 graphics, 0x02 80x25
+// text). Setting a mode clears the frame.
+void plat_set_mode(uint8_t mode);
+
+// BIOS video: place the cursor of page 0 at a text row and column.
+void plat_set_cursor(uint8_t row, uint8_t col);
+
+// BIOS video: scroll the cell rectangle (top, left)-(bottom, right) up by
+// lines rows, filling the rows that come in with the colour of fill.
+void plat_scroll_up(uint8_t lines, uint8_t fill, uint8_t top, uint8_t left,
+                    uint8_t bottom, uint8_t right);
+
+// BIOS video: write character ch count times from the cursor rightwards.
+// Codes 128-255 take their shape from the table set by
+// plat_set_graphics_chars; bit 7 of attr XORs the glyph into the frame.
+void plat_write_char(uint8_t ch, uint8_t attr, uint16_t count);
+
+// DOS: point the vector of the BIOS graphics characters 128-255 at table
+// (8 bytes a character). The table must stay valid.
+void plat_set_graphics_chars(const uint8_t *table);
+
+// BIOS video: colour palette service; id 0 sets background and border,
+// id 1 selects palette 0 or 1.
+void plat_set_palette(uint8_t id, uint8_t value);
+
+// CGA mode-control register, port 3D8h.
+void plat_mode_control(uint8_t value);
+
+// BIOS keyboard: the next key word (scan code << 8 | character) without
+// taking it, or -1 when the buffer is empty.
+int plat_key_test();
+
+// BIOS keyboard: takes the next key word, waiting for one.
+uint16_t plat_key_read();
+
+// DOS: empties the type-ahead buffer.
+void plat_key_flush();
+
+// BIOS clock: ticks since midnight, about 18.2 a second.
+uint32_t plat_ticks();
+
+// 8253 timer: the mode-control port 43h and channel 2's data port 42h.
+void plat_timer_control(uint8_t value);
+void plat_timer2_data(uint8_t value);
+
+// Port 61h: bit 0 gates timer channel 2, bit 1 drives the speaker.
+uint8_t plat_speaker_port_in();
+void plat_speaker_port_out(uint8_t value);
+
+// DOS file services. Names are relative to the current directory.
+// Each returns a handle or count of at least 0, or -1 on failure.
+int plat_file_open(const char *name);   // open for reading
+int plat_file_create(const char *name); // create or cut to length 0
+int plat_file_read(int handle, void *buffer, uint16_t count);
+int plat_file_write(int handle, const void *buffer, uint16_t count);
+int plat_file_close(int handle);
+int plat_file_delete(const char *name);
+
+// DOS: ends the program with an exit code.
+[[noreturn]] void plat_exit(int code);

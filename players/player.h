@@ -1,0 +1,55 @@
+// player.h -- the player record and its file plr1.toe ... plr4.toe.
+//
+// The record is everything the game remembers of a player: name, set-up
+// choices, the game in progress, its counters and the answered flags of
+// all 37 question files. The file is the record's 641-byte image, signed
+// 16-bit numbers low byte first, with no header; it is read and written
+// byte by byte at its offsets.
+
+#pragma once
+
+#include <cstdint>
+
+constexpr int PLAYER_SIZE = 641;
+constexpr int PLAYER_NAME_SIZE = 17;
+constexpr int ANSWERED_SIZE = 592; // 16 bytes for each question file
+
+struct PLAYER
+{
+    char name[PLAYER_NAME_SIZE]; // 1-15 characters, a space, NUL
+    int16_t monitor;       // 0 colour, 1 green
+    int16_t resumable;     // 1: the last game can be resumed
+    int16_t mode;          // 0 Game, 1 Practice
+    int16_t country;       // last country chosen, 0-19
+    int16_t category;      // last category chosen, 0-16
+    int16_t abroad;        // 0 National, 1 International questions
+    int16_t career;        // 0-7
+    int16_t steps;         // career steps reached, 0-5
+    int16_t month;         // 0-11; 12 once the time is up
+    int16_t career_copy;   // the career whose tips and boss questions load
+    int16_t tips_shown;    // 0-8
+    int16_t boss_passed;   // 0-8
+    int16_t sound;         // 0 on, 1 off
+    int16_t score;         // points; 10 at a game's start
+    int16_t asked_total;   // quiz questions put in this game
+    int16_t correct_total; // of them answered right
+    uint8_t answered[ANSWERED_SIZE];
+};
+
+// The one record, all zero when the program starts.
+extern PLAYER player;
+
+// The roster slot chosen, 1-4; it names the file.
+extern int16_t player_slot;
+
+// The file image of a record, and a record from an image.
+void player_pack(const PLAYER &p, uint8_t image[PLAYER_SIZE]);
+void player_unpack(const uint8_t image[PLAYER_SIZE], PLAYER &p);
+
+// The file name of a slot, "plr%d.toe".
+void player_file_name(int slot, char *name, int size);
+
+// Writes the record to the file of player_slot, replacing it. On failure
+// the player retries with any key or gives up through Esc and " Quit   "
+// (game state 4). Returns 1 when written, -1 when given up.
+int write_player();

@@ -1,0 +1,220 @@
+// scr.cpp -- cell drawing on the CGA frame.
+
+#include "screen/scr.h"
+#include "platform/platform.h"
+#include "screen/wnd.h"
+
+// Pixel row r starts at (r mod 2) * 8192 + (r div 2) * 80.
+const uint16_t row_offsets[200] = {
+        0,  8192,    80,  8272,   160,  8352,   240,  8432,
+      320,  8512,   400,  8592,   480,  8672,   560,  8752,
+      640,  8832,   720,  8912,   800,  8992,   880,  9072,
+      960,  9152,  1040,  9232,  1120,  9312,  1200,  9392,
+     1280,  9472,  1360,  9552,  1440,  9632,  1520,  9712,
+     1600,  9792,  1680,  9872,  1760,  9952,  1840, 10032,
+     1920, 10112,  2000, 10192,  2080, 10272,  2160, 10352,
+     2240, 10432,  2320, 10512,  2400, 10592,  2480, 10672,
+     2560, 10752,  2640, 10832,  2720, 10912,  2800, 10992,
+     2880, 11072,  2960, 11152,  3040, 11232,  3120, 11312,
+     3200, 11392,  3280, 11472,  3360, 11552,  3440, 11632,
+     3520, 11712,  3600, 11792,  3680, 11872,  3760, 11952,
+     3840, 12032,  3920, 12112,  4000, 12192,  4080, 12272,
+     4160, 12352,  4240, 12432,  4320, 12512,  4400, 12592,
+     4480, 12672,  4560, 12752,  4640, 12832,  4720, 12912,
+     4800, 12992,  4880, 13072,  4960, 13152,  5040, 13232,
+     5120, 13312,  5200, 13392,  5280, 13472,  5360, 13552,
+     5440, 13632,  5520, 13712,  5600, 13792,  5680, 13872,
+     5760, 13952,  5840, 14032,  5920, 14112,  6000, 14192,
+     6080, 14272,  6160, 14352,  6240, 14432,  6320, 14512,
+     6400, 14592,  6480, 14672,  6560, 14752,  6640, 14832,
+     6720, 14912,  6800, 14992,  6880, 15072,  6960, 15152,
+     7040, 15232,  7120, 15312,  7200, 15392,  7280, 15472,
+     7360, 15552,  7440, 15632,  7520, 15712,  7600, 15792,
+     7680, 15872,  7760, 15952,  7840, 16032,  7920, 16112,
+};
+
+const uint8_t nibble_expand[16] = {
+    0x00, 0x03, 0x0C, 0x0F, 0x30, 0x33, 0x3C, 0x3F,
+    0xC0, 0xC3, 0xCC, 0xCF, 0xF0, 0xF3, 0xFC, 0xFF,
+};
+
+const uint16_t colour_fill[4] = {0x0000, 0x5555, 0xAAAA, 0xFFFF};
+
+const uint8_t xor_block[8] = {0xFF, 0xFF, 0xFF, 0xFF,
+                              0xFF, 0xFF, 0xFF, 0xFF};
+
+uint8_t cursor_glyph = '_';
+uint8_t color_flag = 1;
+
+WND screen_wnd = {.x1 = 0, .y1 = 0, .x2 = 39, .y2 = 23, .colour = 3};
+
+static const uint8_t (*glyph_table)[8] = font8x8;
+
+void scr_init()
+{
+    cursor_glyph = '_';
+    glyph_table = font8x8;
+    color_flag = 1;
+    plat_set_mode(0x04);
+    plat_set_graphics_chars(xor_block);
+    wnd_open(screen_wnd);
+}
+
+void scr_text_mode()
+{
+    plat_set_mode(0x02);
+}
+
+void scr_glyph(int code, int x, int y, int count, int attr)
+{
+    static const uint8_t NO_GLYPH[8] = {};
+    if (y < 0 || y >= SCR_ROWS)
+    {
+        return;
+    }
+    // Codes beyond the table have no shape; they draw as blanks.
+    const uint8_t *g =
+        code >= 0 && code < SCR_GLYPHS ? glyph_table[code] : NO_GLYPH;
+    // Colours are 0-3; the rest of the low nibble is never set.
+    uint16_t fill = colour_fill[attr & 3];
+    uint8_t *frame = plat_frame();
+    for (int n = 0; n < (count & 0xFF); n++)
+    {
+        int column = x + n;
+        if (column < 0 || column >= SCR_COLUMNS)
+        {
+            continue;
+        }
+        for (int l = 0; l < 8; l++)
+        {
+            uint16_t m = (uint16_t)(nibble_expand[g[l] >> 4] |
+                                    nibble_expand[g[l] & 15] << 8);
+            uint8_t *p = frame + row_offsets[8 * y + l] + 2 * column;
+            uint16_t w = (uint16_t)(p[0] | p[1] << 8);
+            if (attr & ATTR_OVER)
+            {
+                w = (uint16_t)((w & ~m) | (m & fill));
+            }
+            else if (attr & ATTR_ERASE)
+            {
+                w = (uint16_t)(w & ~m);
+            }
+            else if (attr & ATTR_INVERSE)
+            {
+                w = (uint16_t)(~m & fill);
+            }
+            else
+            {
+                w = (uint16_t)(m & fill);
+            }
+            p[0] = (uint8_t)w;
+            p[1] = (uint8_t)(w >> 8);
+        }
+    }
+}
+
+void scr_puts(const char *text, int x, int y, int attr)
+{
+    for (int i = 0; text[i]; i++)
+    {
+        scr_glyph((uint8_t)text[i], x + i, y, 1, attr);
+    }
+}
+
+// The colour to XOR a run of cells with: the rightmost non-zero pixel of
+// the first non-zero byte of the first non-zero even pixel row. Odd rows
+// are not looked at, so an underscore alone counts as blank.
+static int bar_colour(int x, int y, int count, int fallback)
+{
+    const uint8_t *frame = plat_frame();
+    for (int l = 0; l < 8; l += 2)
+    {
+        const uint8_t *p = frame + row_offsets[8 * y + l] + 2 * x;
+        for (int i = 0; i < 2 * count; i++)
+        {
+            if (p[i] != 0)
+            {
+                uint8_t b = p[i];
+                while ((b & 3) == 0)
+                {
+                    b >>= 2;
+                }
+                return b & 3;
+            }
+        }
+    }
+    return fallback & 3;
+}
+
+void scr_xor_cells(int x, int y, int count, int fallback)
+{
+    if (x < 0 || y < 0 || y >= SCR_ROWS || count < 1)
+    {
+        return;
+    }
+    if (x + count > SCR_COLUMNS)
+    {
+        count = SCR_COLUMNS - x;
+    }
+    int c = bar_colour(x, y, count, fallback);
+    // The BIOS writes its character 0x80, the solid block, with bit 7 of
+    // the attribute set: XOR into the frame.
+    plat_set_cursor((uint8_t)y, (uint8_t)x);
+    plat_write_char(0x80, (uint8_t)(0x80 | c), (uint16_t)count);
+}
+
+static int rect_inside(int x, int y, int w, int h)
+{
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= SCR_COLUMNS &&
+           y + h <= SCR_ROWS;
+}
+
+void scr_save_rect(uint8_t *buffer, int x, int y, int w, int h)
+{
+    if (!rect_inside(x, y, w, h))
+    {
+        return;
+    }
+    const uint8_t *frame = plat_frame();
+    for (int bank = 0; bank < 2; bank++)
+    {
+        for (int r = 8 * y + bank; r < 8 * (y + h); r += 2)
+        {
+            const uint8_t *p = frame + row_offsets[r] + 2 * x;
+            for (int i = 0; i < 2 * w; i++)
+            {
+                *buffer++ = p[i];
+            }
+        }
+    }
+}
+
+void scr_restore_rect(const uint8_t *buffer, int x, int y, int w, int h)
+{
+    if (!rect_inside(x, y, w, h))
+    {
+        return;
+    }
+    uint8_t *frame = plat_frame();
+    for (int bank = 0; bank < 2; bank++)
+    {
+        for (int r = 8 * y + bank; r < 8 * (y + h); r += 2)
+        {
+            uint8_t *p = frame + row_offsets[r] + 2 * x;
+            for (int i = 0; i < 2 * w; i++)
+            {
+                p[i] = *buffer++;
+            }
+        }
+    }
+}
+
+void scr_scroll_up(int x, int y, int w, int h)
+{
+    if (!rect_inside(x, y, w, h))
+    {
+        return;
+    }
+    plat_scroll_up(1, 0, (uint8_t)y, (uint8_t)x, (uint8_t)(y + h - 1),
+                   (uint8_t)(x + w - 1));
+}

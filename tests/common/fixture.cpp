@@ -1,0 +1,99 @@
+// fixture.cpp -- the headless machine for the tests.
+#include "common/fixture.h"
+
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "screen/scr.h"
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+static std::deque<uint16_t> queued;
+static MACHINE *current;
+
+static int queued_key()
+{
+    if (queued.empty())
+    {
+        return -1;
+    }
+    if (current)
+    {
+        current->asked_screens.push_back(screen_lines());
+        current->asked_frames.push_back(frame_copy());
+    }
+    uint16_t w = queued.front();
+    queued.pop_front();
+    return w;
+}
+
+void MACHINE::SetUp()
+{
+    headless_reset();
+    queued.clear();
+    current = this;
+    char tmpl[] = "/tmp/deportment-test-XXXXXX";
+    dir = mkdtemp(tmpl);
+    headless_set_dir(dir.c_str());
+    headless_set_key_source(queued_key);
+    plat_set_mode(0x04);
+    plat_set_graphics_chars(xor_block);
+}
+
+void MACHINE::TearDown()
+{
+    current = nullptr;
+    std::filesystem::remove_all(dir);
+}
+
+void MACHINE::keys(const std::vector<uint16_t> &words)
+{
+    queued.insert(queued.end(), words.begin(), words.end());
+}
+
+void MACHINE::type(const char *text)
+{
+    for (const char *p = text; *p; p++)
+    {
+        queued.push_back((uint8_t)*p);
+    }
+}
+
+std::vector<std::string> screen_lines()
+{
+    char lines[25][41];
+    headless_read_screen(font8x8, lines);
+    return std::vector<std::string>(std::begin(lines), std::end(lines));
+}
+
+std::string screen_row(int row)
+{
+    return screen_lines()[row];
+}
+
+std::vector<uint8_t> frame_copy()
+{
+    const uint8_t *f = plat_frame();
+    return std::vector<uint8_t>(f, f + PLAT_FRAME_SIZE);
+}
+
+int frame_pixel(int x, int y)
+{
+    uint8_t b = plat_frame()[row_offsets[y] + x / 4];
+    return (b >> (6 - 2 * (x & 3))) & 3;
+}
+
+void write_file(const std::string &path, const std::vector<uint8_t> &bytes)
+{
+    std::ofstream f(path, std::ios::binary);
+    f.write((const char *)bytes.data(), (std::streamsize)bytes.size());
+}
+
+std::vector<uint8_t> read_file(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}

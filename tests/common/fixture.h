@@ -1,0 +1,48 @@
+// fixture.h -- a fresh headless machine for each test, keys to feed it,
+// and the screen read back as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Key words as the BIOS gives them.
+constexpr uint16_t W_RET = 0x1C0D;
+constexpr uint16_t W_ESC = 0x011B;
+constexpr uint16_t W_UP = 0x4800;
+constexpr uint16_t W_DOWN = 0x5000;
+constexpr uint16_t W_BS = 0x0E08;
+constexpr uint16_t W_DEL = 0x5300;
+
+struct MACHINE : ::testing::Test
+{
+    std::string dir; // the run directory, empty at the start
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Keys delivered one at a time, each when the program asks for a key
+    // and the buffer is empty. As each is delivered, the screen as
+    // it stood is kept in asked_screens and asked_frames.
+    void keys(const std::vector<uint16_t> &words);
+    void type(const char *text);
+
+    std::vector<std::vector<std::string>> asked_screens;
+    std::vector<std::vector<uint8_t>> asked_frames;
+};
+
+// The screen reading, 25 lines of 40 characters.
+std::vector<std::string> screen_lines();
+std::string screen_row(int row);
+
+// A copy of the whole frame.
+std::vector<uint8_t> frame_copy();
+
+// Pixel value at (x, y).
+int frame_pixel(int x, int y);
+
+// Writes bytes to a file of the run directory.
+void write_file(const std::string &path, const std::vector<uint8_t> &bytes);
+std::vector<uint8_t> read_file(const std::string &path);

@@ -1,0 +1,184 @@
+// driver_test.cpp -- the screen reading, and deportment-headless run as a
+// program in its script and interactive modes.
+#include "common/fixture.h"
+
+#include "platform/headless/headless.h"
+#include "screen/scr.h"
+#include "screen/wnd.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using ReadingTest = MACHINE;
+
+TEST_F(ReadingTest, EveryPrintableGlyphReadsBack)
+{
+    std::string all;
+    for (int c = 0x20; c <= 0x7E; c++)
+    {
+        all += (char)c;
+    }
+    for (int i = 0; i < (int)all.size(); i++)
+    {
+        int x = i % 40;
+        int y = i / 40;
+        // Opaque in one colour, inverse in another.
+        scr_glyph((uint8_t)all[i], x, y, 1, 1);
+        scr_glyph((uint8_t)all[i], x, y + 5, 1, ATTR_INVERSE | 2);
+    }
+    std::vector<std::string> s = screen_lines();
+    std::string read = s[0] + s[1] + s[2].substr(0, all.size() - 80);
+    EXPECT_EQ(read, all);
+    read = s[5] + s[6] + s[7].substr(0, all.size() - 80);
+    EXPECT_EQ(read, all);
+}
+
+TEST_F(ReadingTest, FramesAndMixedCells)
+{
+    WND w = {.x1 = 1, .y1 = 1, .x2 = 3, .y2 = 1, .flags = WND_FRAME,
+             .style = ATTR_INVERSE, .colour = 3};
+    wnd_open(w);
+    WND band = {.x1 = 10, .y1 = 1, .x2 = 12, .y2 = 1, .flags = WND_BAND,
+                .style = ATTR_INVERSE, .colour = 3};
+    wnd_open(band);
+    scr_glyph('A', 20, 0, 1, 1);
+    scr_glyph('B', 20, 0, 1, ATTR_OVER | 2); // two colours in one cell
+    std::vector<std::string> s = screen_lines();
+    EXPECT_EQ(s[0].substr(0, 5), "+---+");
+    EXPECT_EQ(s[1].substr(0, 5), "|   |");
+    EXPECT_EQ(s[2].substr(0, 5), "+---+");
+    EXPECT_EQ(s[0].substr(9, 5), "#####");
+    EXPECT_EQ(s[0][20], '#');
+}
+
+// Runs the driver in a fresh directory; returns its exit code.
+struct DRIVER_RUN
+{
+    std::string dir;
+    std::string out;
+    int status;
+};
+
+static std::string driver()
+{
+    const char *p = getenv("DEPORTMENT_HEADLESS");
+    return p ? p : "deportment-headless";
+}
+
+static DRIVER_RUN run_driver(const std::string &args, const std::string &input)
+{
+    DRIVER_RUN r;
+    char tmpl[] = "/tmp/deportment-driver-XXXXXX";
+    r.dir = mkdtemp(tmpl);
+    std::filesystem::create_directory(r.dir + "/run");
+    std::ofstream(r.dir + "/input") << input;
+    std::string cmd = "cd " + r.dir + "/run && " + driver() + " " + args +
+                      " < ../input > ../out 2>../err";
+    int status = system(cmd.c_str());
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream f(r.dir + "/out");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    r.out = ss.str();
+    return r;
+}
+
+static std::vector<std::string> file_lines(const std::string &path)
+{
+    std::vector<std::string> lines;
+    std::ifstream f(path);
+    for (std::string line; std::getline(f, line);)
+    {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+static const std::string PRESS_ANY_KEY =
+    "Press ANY key to return to DOS          ";
+
+TEST(Driver, InteractiveRunEndsAfterOneKey)
+{
+    DRIVER_RUN r = run_driver("--interactive", "RET\n");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream out(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);)
+    {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[0], "SCREEN");
+    EXPECT_EQ(lines[24], PRESS_ANY_KEY); // row 23
+    EXPECT_EQ(lines[1], std::string(40, ' '));
+    EXPECT_EQ(lines[26], "END");
+    EXPECT_EQ(lines[27], "EXIT 0");
+    EXPECT_TRUE(std::filesystem::is_empty(r.dir + "/run"));
+    std::filesystem::remove_all(r.dir);
+}
+
+TEST(Driver, InteractiveEndOfInputExitsThree)
+{
+    DRIVER_RUN r = run_driver("--interactive", "");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out.rfind("SCREEN\n", 0), 0u);
+    std::filesystem::remove_all(r.dir);
+}
+
+TEST(Driver, InteractiveSnapWritesAtOnce)
+{
+    DRIVER_RUN r = run_driver("--interactive --snap-dir ..",
+                              "SNAP shot\n\"x\"\n");
+    EXPECT_EQ(r.status, 0);
+    // One SCREEN block: the snap asks for no new one.
+    EXPECT_EQ(r.out.find("SCREEN", 1), std::string::npos);
+    EXPECT_EQ(file_lines(r.dir + "/shot.txt")[23], PRESS_ANY_KEY);
+    std::filesystem::remove_all(r.dir);
+}
+
+TEST(Driver, ScriptSnapWritesPngAndReading)
+{
+    DRIVER_RUN r = run_driver("--snap-dir ..", "# a comment\nSNAP first\n"
+                                               "KEY:0x1C0D\n");
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> txt = file_lines(r.dir + "/first.txt");
+    ASSERT_EQ(txt.size(), 25u);
+    EXPECT_EQ(txt[23], PRESS_ANY_KEY);
+    std::vector<uint8_t> png = read_file(r.dir + "/first.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    // IHDR: width 320, height 200.
+    EXPECT_EQ(png[18] << 8 | png[19], 320);
+    EXPECT_EQ(png[22] << 8 | png[23], 200);
+    // The program ended by itself; the run folder got nothing.
+    EXPECT_TRUE(std::filesystem::exists(r.dir + "/final.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty(r.dir + "/run"));
+    std::filesystem::remove_all(r.dir);
+}
+
+TEST(Driver, ScriptThatEndsEarlyExitsThreeWithFinalScreen)
+{
+    DRIVER_RUN r = run_driver("--snap-dir .. --ticks 5000", "");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(file_lines(r.dir + "/final.txt")[23], PRESS_ANY_KEY);
+    std::filesystem::remove_all(r.dir);
+}
+
+TEST(Driver, SameKeysGiveTheSameFiles)
+{
+    DRIVER_RUN a = run_driver("--snap-dir ..", "SNAP s RET");
+    DRIVER_RUN b = run_driver("--snap-dir ..", "SNAP s RET");
+    EXPECT_EQ(read_file(a.dir + "/s.png"), read_file(b.dir + "/s.png"));
+    EXPECT_EQ(read_file(a.dir + "/s.txt"), read_file(b.dir + "/s.txt"));
+    std::filesystem::remove_all(a.dir);
+    std::filesystem::remove_all(b.dir);
+}
+
+TEST(Driver, BadArgumentsAreRefused)
+{
+    DRIVER_RUN r = run_driver("--frobnicate", "");
+    EXPECT_EQ(r.status, 2);
+    std::filesystem::remove_all(r.dir);
+}
