@@ -672,22 +672,13 @@ int pack_question_file(int file, const PACK_SOURCE *source,
             std::string right = fit(rf, BOX_ANSWER, path, log);
             std::string wrong1 = fit(*answers[1], BOX_ANSWER, path, log);
             std::string wrong2 = fit(*answers[2], BOX_ANSWER, path, log);
-            // Item 99 means "typed" where a right answer stands, so a
-            // right answer that would fall there goes after a wrong one.
-            if (items.size() == TYPED_ANSWER)
-            {
-                record[3] = (uint8_t)items.size();
-                items.push_back(wrong1);
-                record[2] = (uint8_t)items.size();
-                items.push_back(right);
-            }
-            else
-            {
-                record[2] = (uint8_t)items.size();
-                items.push_back(right);
-                record[3] = (uint8_t)items.size();
-                items.push_back(wrong1);
-            }
+            // Every question takes an even number of items from item 1,
+            // so question items are odd and right answers even: none can
+            // stand at item 99, which means "typed" in that place.
+            record[2] = (uint8_t)items.size();
+            items.push_back(right);
+            record[3] = (uint8_t)items.size();
+            items.push_back(wrong1);
             record[4] = (uint8_t)items.size();
             items.push_back(wrong2);
         }

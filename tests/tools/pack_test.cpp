@@ -1,0 +1,396 @@
+// pack_test.cpp -- the content compiler: layout, refusals, the files it
+// builds read back through the game's own item code, and the way back.
+#include "common/fixture.h"
+
+#include "questions/data.h"
+#include "tools/pack/pack.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+// A question file source with n questions; question k (from 1) may be
+// given in full instead of the default choice question.
+static std::string questions_source(int n,
+                                    const std::map<int, std::string> &own = {})
+{
+    std::string s = "title: Test file\n";
+    for (int k = 1; k <= n; k++)
+    {
+        auto it = own.find(k);
+        if (it != own.end())
+        {
+            s += "\n" + it->second + "\n";
+            continue;
+        }
+        std::string q = std::to_string(k);
+        s += "\nquestion: Question " + q + "?\nright: Right " + q +
+             "\nwrong: Wrong " + q + "\nwrong: Also wrong " + q + "\n";
+    }
+    return s;
+}
+
+// Builds question file `file` from a source text; the log keeps refusals.
+static int build_questions(int file, const std::string &text,
+                           PACK_FILES &files, PACK_LOG &log)
+{
+    PACK_SOURCE s;
+    if (pack_parse("et.txt", text, s, log) < 0)
+    {
+        return -1;
+    }
+    return pack_question_file(file, &s, files, log);
+}
+
+// A data file of the game's kind over built bytes.
+struct VIEW
+{
+    std::vector<uint8_t> bytes;
+    DATA_FILE file;
+};
+
+static void view(VIEW &v, const std::vector<uint8_t> &bytes, int capacity)
+{
+    v.bytes = bytes;
+    v.bytes.resize(capacity + 1, 0);
+    v.file = DATA_FILE{v.bytes.data(), (uint16_t)capacity,
+                       (int16_t)bytes.size()};
+}
+
+static std::string game_item(const VIEW &v, int n, int packed)
+{
+    char text[TEXT_SIZE];
+    copy_item(text, sizeof text, item_text(v.file, n));
+    if (packed)
+    {
+        unpack_text(text);
+    }
+    return text;
+}
+
+struct LAYOUT_CASE
+{
+    const char *name;
+    const char *text;
+    const PACK_BOX *box;
+    const char *out; // null: refused
+};
+
+static const LAYOUT_CASE LAYOUT_CASES[] = {
+    {"wraps at spaces", "Shake hands firmly and look your host in the eye.",
+     &BOX_QUESTION_WIDE, "Shake hands firmly and look your host\nin the eye."},
+    {"a full-width line stays whole", "abcdefghijklmnopqrstuvwxyz a",
+     &BOX_ANSWER, "abcdefghijklmnopqrstuvwxyz\na"},
+    {"narrow box", "Who pays for the lunch?", &BOX_QUESTION_NARROW,
+     "Who pays for\nthe lunch?"},
+    {"broken by hand", "Dear Sir,\nthank you.", &BOX_QUESTION_WIDE,
+     "Dear Sir,\nthank you."},
+    {"a hand-broken line too wide", "short\nthis line is far too wide for it",
+     &BOX_ANSWER, nullptr},
+    {"a word wider than the box", "Supercalifragilistic words",
+     &BOX_QUESTION_NARROW, nullptr},
+    {"too many lines", "a\nb\nc\nd\ne\nf\ng\nh\ni\nj", &BOX_ANSWER, nullptr},
+    {"the message line holds one line", "Well done, you have found the "
+     "right answer!", &BOX_MESSAGE, nullptr},
+    {"appointment's first line is shorter",
+     "Lunch with Mr Brown at the club", &BOX_APPOINTMENT,
+     "Lunch with Mr Brown\nat the club"},
+    {"empty", "", &BOX_ANSWER, nullptr},
+};
+
+TEST(PackLayOut, FitsTextsToTheirBoxes)
+{
+    for (const LAYOUT_CASE &c : LAYOUT_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        std::string out, message;
+        int r = pack_lay_out(c.text, *c.box, out, message);
+        if (c.out)
+        {
+            EXPECT_EQ(r, 1) << message;
+            EXPECT_EQ(out, c.out);
+        }
+        else
+        {
+            EXPECT_EQ(r, -1);
+            EXPECT_FALSE(message.empty());
+        }
+    }
+}
+
+TEST(PackSpaces, PacksASpaceWithTheCharacterAfterIt)
+{
+    EXPECT_EQ(pack_spaces("Say a word"), "Say\xE1\xF7ord");
+    EXPECT_EQ(pack_spaces("x  y"), "x\xA0y");
+    EXPECT_EQ(pack_spaces("end \nnext"), "end\x8Anext");
+    EXPECT_EQ(pack_spaces("end "), "end ");
+}
+
+struct REFUSAL_CASE
+{
+    const char *name;
+    int question;     // which question of file 15 (13 questions) is own
+    const char *text; // its record, or the whole source when question 0
+    int line;         // where the refusal points: the line of the source,
+                      // or of the own record when question is not 0
+    const char *says; // part of the message
+};
+
+static const REFUSAL_CASE REFUSAL_CASES[] = {
+    {"too few questions", 0, "title: t\n\nquestion: Only one?\nkeyword: one\n",
+     1, "1 questions; file 15 has 13"},
+    {"upper case in a keyword", 3, "question: Type it.\nkeyword: Thank you",
+     1, "lower case"},
+    {"a sign typed answers lower", 3, "question: Type it.\nkeyword: a^b", 1,
+     "lower case"},
+    {"a keyword too long to type", 3,
+     "question: Type it.\nkeyword: abcdefghijklmnopqrstuvwxyz", 1,
+     "1 to 25"},
+    {"two identical answers", 2,
+     "question: Which?\nright: Bow.\nwrong: Wave.\nwrong: bow.", 3,
+     "same answer as on line 9"},
+    {"a duplicate question", 4, "question: question 1?\nkeyword: x", 0,
+     "same question as on line 3"},
+    {"outside ASCII", 2, "question: Caf\xC3\xA9?\nkeyword: x", 0,
+     "not in the font"},
+    {"a tilde", 2, "question: a ~ b\nkeyword: x", 0, "'~'"},
+    {"a bad escape", 2, "question: a \\t b\nkeyword: x", 0, "backslash"},
+    {"a scene out of range", 2, "question: Where?\nscene: 5\nkeyword: x",
+     1, "scene is 0"},
+    {"a missing wrong answer", 2, "question: Which?\nright: A\nwrong: B", 2,
+     "2 'wrong' fields"},
+    {"an unknown field", 2, "question: Which?\nkeyword: a\nhint: b", 2,
+     "'hint' does not belong"},
+    {"too wide for the narrow box", 2,
+     "question: Where\\nis the cloakroom please?\nscene: 1\nkeyword: x", 0,
+     "narrow question box holds 15"},
+    {"too many lines for the answer box", 2,
+     "question: Which?\nright: 1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\\n10\n"
+     "wrong: B\nwrong: C", 1, "answer box shows at most 9"},
+    {"over the text buffer", 2,
+     "question: Which?\nright: A\nwrong: B\nwrong: "
+     "abcdefghijklmnopqrstuvwxyz0\\nabcdefghijklmnopqrstuvwxyz0\\n"
+     "abcdefghijklmnopqrstuvwxyz0\\nabcdefghijklmnopqrstuvwxyz0\\n"
+     "abcdefghijklmnopqrstuvwxyz0\\nabcdefghijklmnopqrstuvwxyz0\\n"
+     "abcdefghijklmnopqrstuvwxyz0\\nabcdefghijklmnopqrstuvwxyz0\\n"
+     "abcdefghijklmnopqrstuvwxyz0",
+     3, "characters; its buffer"},
+    {"a continuation with no field", 0, "  indented\ntitle: t\n", 1,
+     "no field is open"},
+};
+
+TEST(PackQuestions, RefusesWhatTheGameCouldNotShow)
+{
+    for (const REFUSAL_CASE &c : REFUSAL_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        std::string text = c.question
+                               ? questions_source(13, {{c.question, c.text}})
+                               : c.text;
+        PACK_FILES files;
+        PACK_LOG log = {};
+        EXPECT_EQ(build_questions(15, text, files, log), -1);
+        ASSERT_FALSE(log.errors.empty());
+        int line = c.question ? 3 + 5 * (c.question - 1) + c.line : c.line;
+        std::string at = "et.txt:" + std::to_string(line) + ": ";
+        int found = 0;
+        for (const std::string &e : log.errors)
+        {
+            found |= e.rfind(at, 0) == 0 && e.find(c.says) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << log.errors[0];
+        EXPECT_TRUE(files.empty());
+    }
+}
+
+TEST(PackQuestions, RefusesAFileOverItsCapacity)
+{
+    // 52 questions of the longest texts the boxes take.
+    std::string longest(38, 'x');
+    std::map<int, std::string> own;
+    for (int k = 1; k <= 52; k++)
+    {
+        std::string n = std::to_string(k);
+        std::string q = n + std::string(38 - n.size(), 'x');
+        for (int i = 0; i < 5; i++)
+        {
+            q += "\\n" + longest;
+        }
+        own[k] = "question: " + q + "\nkeyword: k";
+    }
+    PACK_FILES files;
+    PACK_LOG log = {};
+    EXPECT_EQ(build_questions(17, questions_source(52, own), files, log), -1);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("over its capacity of 6552"),
+              std::string::npos);
+}
+
+TEST(PackQuestions, BuiltFileReadsBackThroughTheGame)
+{
+    std::string text = questions_source(
+        13, {{2, "question: Where do you sit at a formal dinner?\nscene: 3\n"
+                 "keyword: place card"},
+             {5, "question: Dear host,\\n  we thank you.\nright: Yes\n"
+                 "wrong: No\nwrong: Maybe"}});
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(build_questions(15, text, files, log), 1);
+    VIEW texts;
+    view(texts, files["et15.qas"], QUESTION_TEXT_CAPACITY);
+    const std::vector<uint8_t> &index = files["index:15"];
+    ASSERT_EQ(index.size(), 13u * INDEX_RECORD);
+
+    EXPECT_EQ(game_item(texts, 0, 1), "Test file");
+    const uint8_t *r = &index[INDEX_RECORD * 1];
+    EXPECT_EQ(r[0], 3);
+    EXPECT_EQ(r[2], TYPED_ANSWER);
+    EXPECT_EQ(game_item(texts, r[1], 1),
+              "Where do you\nsit at a formal\ndinner?");
+    EXPECT_EQ(game_item(texts, r[3], 1), "place card");
+    r = &index[INDEX_RECORD * 4];
+    EXPECT_EQ(game_item(texts, r[1], 1), "Dear host,\n  we thank you.");
+    EXPECT_EQ(game_item(texts, r[2], 1), "Yes");
+    EXPECT_EQ(game_item(texts, r[4], 1), "Maybe");
+    r = &index[INDEX_RECORD * 12];
+    EXPECT_EQ(game_item(texts, r[1], 1), "Question 13?");
+    EXPECT_EQ(game_item(texts, r[3], 1), "Wrong 13");
+    // Every space stands before a character it packs with.
+    EXPECT_EQ(std::count(files["et15.qas"].begin(), files["et15.qas"].end(),
+                         ' '),
+              0);
+}
+
+TEST(PackQuestions, RightAnswerNeverStandsAtItem99)
+{
+    // Typed questions mixed in shift the items of the choice questions.
+    std::map<int, std::string> own;
+    for (int k : {1, 4, 5, 9, 30})
+    {
+        own[k] = "question: Q" + std::to_string(k) + "?\nkeyword: q";
+    }
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(build_questions(17, questions_source(52, own), files, log), 1);
+    const std::vector<uint8_t> &index = files["index:17"];
+    int past99 = 0;
+    for (size_t q = 0; q < 52; q++)
+    {
+        const uint8_t *r = &index[INDEX_RECORD * q];
+        EXPECT_EQ(r[2] == TYPED_ANSWER, own.count((int)q + 1) == 1);
+        past99 |= r[1] > 99;
+    }
+    EXPECT_TRUE(past99);
+}
+
+TEST(PackFolder, IndexesPlaceEachFileAtItsBase)
+{
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_folder(DEPORTMENT_DATA, files, log), 1);
+    ASSERT_EQ(files["et0.qax"].size(), 338u * INDEX_RECORD);
+    ASSERT_EQ(files["et1.qax"].size(), 424u * INDEX_RECORD);
+    struct
+    {
+        int file;
+        int question;
+        const char *index;
+    } checks[] = {{0, 0, "et0.qax"},   {16, 15, "et0.qax"},
+                  {17, 0, "et1.qax"},  {36, 12, "et1.qax"}};
+    for (const auto &c : checks)
+    {
+        SCOPED_TRACE(c.file);
+        VIEW texts;
+        view(texts, files["et" + std::to_string(c.file) + ".qas"],
+             QUESTION_TEXT_CAPACITY);
+        const uint8_t *r =
+            &files[c.index][INDEX_RECORD * (base(c.file) + c.question)];
+        std::string q = game_item(texts, r[1], 1);
+        // Each question file's own records: the question numbers match.
+        std::string want = std::to_string(c.question + 1);
+        EXPECT_NE(q.find(want), std::string::npos) << q;
+    }
+}
+
+TEST(PackFolder, ReverseGivesSourcesThatBuildTheSameFiles)
+{
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_folder(DEPORTMENT_DATA, files, log), 1);
+    std::map<std::string, std::string> sources;
+    ASSERT_EQ(pack_reverse(files, sources, log), 1);
+    EXPECT_EQ(sources.size(), 37u + 8u + 1u);
+
+    char tmpl[] = "/tmp/deportment-pack-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    for (const auto &[name, text] : sources)
+    {
+        std::filesystem::create_directories(
+            std::filesystem::path(dir + "/" + name).parent_path());
+        write_file(dir + "/" + name,
+                   std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    PACK_FILES again;
+    PACK_LOG log2 = {};
+    ASSERT_EQ(pack_folder(dir, again, log2), 1);
+    EXPECT_EQ(log2.stand_ins, 0);
+    EXPECT_EQ(again, files);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PackCareer, BuildsTextsIndexAndAppointments)
+{
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_career(3, nullptr, files, log), 1);
+    EXPECT_EQ(log.stand_ins, 1);
+    ASSERT_EQ(files["id3.qax"].size(), 40u);
+    VIEW texts, ap;
+    view(texts, files["id3.qas"], CAREER_TEXT_CAPACITY);
+    view(ap, files["car3.ap"], APPOINTMENT_CAPACITY);
+    EXPECT_EQ(game_item(texts, 8, 0), "Stand-in tip 8.");
+    const uint8_t *last = &files["id3.qax"][35];
+    EXPECT_EQ(game_item(texts, last[1], 0),
+              "Stand-in boss question 8: pick Right.");
+    EXPECT_EQ(game_item(texts, last[2], 0), "Right (stand-in)");
+    EXPECT_EQ(game_item(ap, APPOINTMENT_ITEM + 11, 0),
+              "Stand-in\nappointment 12.");
+    EXPECT_EQ(game_item(ap, STEP_ITEM + 5, 0), "Stand-in career step 5!");
+    EXPECT_EQ(game_item(ap, INVITATION_ITEM + 9, 0),
+              "Stand-in invitation: type yes.");
+    EXPECT_EQ(game_item(ap, INVITATION_KEYWORD_ITEM + 3, 0), "yes");
+    EXPECT_EQ(game_item(ap, 18, 0), "");
+}
+
+TEST(PackCareer, RefusesWrongCountsAndLongTexts)
+{
+    std::string text = "career: Banker\n\ntip: " + std::string(120, 'x') +
+                       "\n\nappointment: " + std::string(20, 'y') + " " +
+                       std::string(20, 'z') + " " + std::string(20, 'w') +
+                       "\n";
+    PACK_SOURCE s;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_parse("c.txt", text, s, log), 1);
+    PACK_FILES files;
+    EXPECT_EQ(pack_career(0, &s, files, log), -1);
+    std::string all;
+    for (const std::string &e : log.errors)
+    {
+        all += e + "\n";
+    }
+    EXPECT_NE(all.find("c.txt:3: tip:"), std::string::npos) << all;
+    EXPECT_NE(all.find("c.txt:5: appointment:"), std::string::npos) << all;
+    EXPECT_NE(all.find("1 tips; a career has 8"), std::string::npos);
+    EXPECT_NE(all.find("0 boss questions"), std::string::npos);
+}
+
+TEST(PackRemarks, TheRealRemarksFitAndBeginWithTheMark)
+{
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_folder(DEPORTMENT_DATA, files, log), 1);
+    const std::vector<uint8_t> &das = files["et.das"];
+    ASSERT_LE(das.size(), (size_t)REMARKS_CAPACITY);
+    EXPECT_EQ(das[0], '|');
+    EXPECT_EQ(std::count(das.begin(), das.end(), '~'), 21);
+}
