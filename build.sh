@@ -36,7 +36,6 @@ case "${1:-}" in
 play)
     need_packages
     build OFF OFF
-    mkdir -p build/game
     exec build/deportment-headless --interactive --dir build/game
     ;;
 test)

@@ -63,8 +63,7 @@ struct DRIVER_RUN
 
 static std::string driver()
 {
-    const char *p = getenv("DEPORTMENT_HEADLESS");
-    return p ? p : "deportment-headless";
+    return DEPORTMENT_HEADLESS;
 }
 
 static DRIVER_RUN run_driver(const std::string &args, const std::string &input)

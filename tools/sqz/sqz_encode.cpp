@@ -19,8 +19,7 @@ static int check_picture(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
     if (picture.width <= 0 || picture.width % 4 != 0)
     {
         snprintf(text, sizeof text,
-                 "the width, %d pixels, is not a multiple of 4",
-                 picture.width);
+                 "the width, %d pixels, is not a multiple of 4", picture.width);
         error = text;
         return -1;
     }
@@ -31,8 +30,7 @@ static int check_picture(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
         error = text;
         return -1;
     }
-    if (picture.pixels.size() !=
-        (size_t)picture.width * (size_t)picture.height)
+    if (picture.pixels.size() != (size_t)picture.width * (size_t)picture.height)
     {
         error = "the pixels do not fill width by height";
         return -1;
@@ -66,8 +64,7 @@ static int check_picture(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
 }
 
 int sqz_encode(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
-               std::vector<uint8_t> &image, int &replaced,
-               std::string &error)
+               std::vector<uint8_t> &image, int &replaced, std::string &error)
 {
     image.clear();
     replaced = 0;
@@ -93,16 +90,15 @@ int sqz_encode(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
     if (first + columns > 80)
     {
         snprintf(text, sizeof text,
-                 "%d byte columns from byte column %d pass column 79",
-                 columns, first);
+                 "%d byte columns from byte column %d pass column 79", columns,
+                 first);
         error = text;
         return -1;
     }
     if (place.row + picture.height > 200)
     {
-        snprintf(text, sizeof text,
-                 "%d rows from row %d pass row 199", picture.height,
-                 place.row);
+        snprintf(text, sizeof text, "%d rows from row %d pass row 199",
+                 picture.height, place.row);
         error = text;
         return -1;
     }
@@ -118,8 +114,8 @@ int sqz_encode(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
             uint8_t b = 0;
             if (c < given)
             {
-                b = sqz_frame_byte(&picture.pixels[(size_t)y * picture.width +
-                                                   (size_t)c * 4]);
+                b = sqz_frame_byte(
+                    &picture.pixels[(size_t)y * picture.width + (size_t)c * 4]);
             }
             if (b == 0x80)
             {
@@ -131,8 +127,12 @@ int sqz_encode(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
         }
     }
 
-    image = {0, (uint8_t)w, (uint8_t)picture.height, place.palette,
-             place.background, 0, 0, 0};
+    // The header's reserved bytes 0 and 5-7 stay 0.
+    image.assign(SQZ_HEADER, 0);
+    image[1] = (uint8_t)w;
+    image[2] = (uint8_t)picture.height;
+    image[3] = place.palette;
+    image[4] = place.background;
     // The count of bytes is even: an even number of columns.
     size_t pairs = order.size() / 2;
     size_t i = 0;
@@ -203,8 +203,7 @@ uint8_t sqz_frame_byte(const uint8_t *pixels)
                      (pixels[2] & 3) << 2 | (pixels[3] & 3));
 }
 
-SQZ_PICTURE sqz_grab(const uint8_t *frame, int x, int y, int width,
-                     int height)
+SQZ_PICTURE sqz_grab(const uint8_t *frame, int x, int y, int width, int height)
 {
     SQZ_PICTURE picture;
     picture.width = width;

@@ -52,8 +52,7 @@ struct SQZ_PLACE
 // picture is malformed, W would pass 255 or the area leaves the screen.
 // replaced counts the frame bytes 0x80 stored as 0x00.
 int sqz_encode(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
-               std::vector<uint8_t> &image, int &replaced,
-               std::string &error);
+               std::vector<uint8_t> &image, int &replaced, std::string &error);
 
 // Appends pairs 0x80 0x80 to image until it holds at least minimum
 // bytes. The decoder stops at the picture's last column and never reads
@@ -75,5 +74,4 @@ uint8_t sqz_frame_byte(const uint8_t *pixels);
 // The pixel values of the frame rectangle of width x height pixels with
 // its top-left at pixel (x, y); x is a multiple of 4 and the rectangle
 // lies on the screen.
-SQZ_PICTURE sqz_grab(const uint8_t *frame, int x, int y, int width,
-                     int height);
+SQZ_PICTURE sqz_grab(const uint8_t *frame, int x, int y, int width, int height);

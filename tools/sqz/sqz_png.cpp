@@ -25,9 +25,7 @@ static void on_error(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-static void on_warning(png_structp, png_const_charp)
-{
-}
+static void on_warning(png_structp, png_const_charp) {}
 
 void sqz_colours(uint8_t palette, uint8_t background, uint32_t rgb[4])
 {
@@ -132,8 +130,8 @@ static int read_samples(png_structp png, png_infop info, FILE *f,
     return 1;
 }
 
-int sqz_read_png(const char *path, const uint32_t rgb[4],
-                 SQZ_PICTURE &picture, std::string &error)
+int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
+                 std::string &error)
 {
     FILE *f = fopen(path, "rb");
     if (!f)
@@ -242,8 +240,7 @@ static int write_samples(png_structp png, png_infop info, FILE *f,
     return 1;
 }
 
-static int write_png(const char *path, const PNG_OUT &out,
-                     std::string &error)
+static int write_png(const char *path, const PNG_OUT &out, std::string &error)
 {
     FILE *f = fopen(path, "wb");
     if (!f)
@@ -310,47 +307,75 @@ int sqz_write_rgb_png(const char *path, int width, int height,
     return write_png(path, out, error);
 }
 
+int sqz_write_indexed_png(const char *path, int width, int height,
+                          const std::vector<uint8_t> &indices,
+                          const std::vector<uint32_t> &palette,
+                          std::string &error)
+{
+    if (width <= 0 || height <= 0 ||
+        indices.size() != (size_t)width * (size_t)height)
+    {
+        error = "the indices do not fill width by height";
+        return -1;
+    }
+    if (palette.empty() || palette.size() > 256)
+    {
+        error = "a PNG palette holds 1-256 entries";
+        return -1;
+    }
+    png_color entries[256];
+    for (size_t v = 0; v < palette.size(); v++)
+    {
+        entries[v].red = (png_byte)(palette[v] >> 16);
+        entries[v].green = (png_byte)(palette[v] >> 8);
+        entries[v].blue = (png_byte)palette[v];
+    }
+    int depth = 8;
+    while (depth > 1 && (1u << (depth / 2)) >= palette.size())
+    {
+        depth /= 2;
+    }
+    for (uint8_t i : indices)
+    {
+        if (i >= palette.size())
+        {
+            error = "an index lies past the palette";
+            return -1;
+        }
+    }
+    PNG_OUT out = {};
+    out.width = width;
+    out.height = height;
+    out.type = PNG_COLOR_TYPE_PALETTE;
+    out.depth = depth;
+    out.samples = indices.data();
+    out.row_bytes = (size_t)width;
+    out.palette = entries;
+    out.palette_size = (int)palette.size();
+    return write_png(path, out, error);
+}
+
 int sqz_write_png(const char *path, const SQZ_PICTURE &picture,
                   const uint32_t rgb[4], int indexed, std::string &error)
 {
     if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() !=
-            (size_t)picture.width * (size_t)picture.height)
+        picture.pixels.size() != (size_t)picture.width * (size_t)picture.height)
     {
         error = "the pixels do not fill width by height";
         return -1;
     }
-    if (!indexed)
+    if (indexed)
     {
-        std::vector<uint32_t> colours;
-        colours.reserve(picture.pixels.size());
-        for (uint8_t p : picture.pixels)
-        {
-            colours.push_back(rgb[p & 3]);
-        }
-        return sqz_write_rgb_png(path, picture.width, picture.height,
-                                 colours, 0, error);
+        return sqz_write_indexed_png(
+            path, picture.width, picture.height, picture.pixels,
+            std::vector<uint32_t>(rgb, rgb + 4), error);
     }
-    png_color palette[4];
-    for (int v = 0; v < 4; v++)
+    std::vector<uint32_t> colours;
+    colours.reserve(picture.pixels.size());
+    for (uint8_t p : picture.pixels)
     {
-        palette[v].red = (png_byte)(rgb[v] >> 16);
-        palette[v].green = (png_byte)(rgb[v] >> 8);
-        palette[v].blue = (png_byte)rgb[v];
+        colours.push_back(rgb[p & 3]);
     }
-    std::vector<uint8_t> samples(picture.pixels.size());
-    for (size_t i = 0; i < samples.size(); i++)
-    {
-        samples[i] = picture.pixels[i] & 3;
-    }
-    PNG_OUT out = {};
-    out.width = picture.width;
-    out.height = picture.height;
-    out.type = PNG_COLOR_TYPE_PALETTE;
-    out.depth = 2;
-    out.samples = samples.data();
-    out.row_bytes = (size_t)picture.width;
-    out.palette = palette;
-    out.palette_size = 4;
-    return write_png(path, out, error);
+    return sqz_write_rgb_png(path, picture.width, picture.height, colours, 0,
+                             error);
 }

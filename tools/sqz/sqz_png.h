@@ -29,14 +29,22 @@ int sqz_nearest(uint32_t colour, const uint32_t rgb[4]);
 // Reads the PNG at path into picture by the rule above, rgb the colours
 // shown. Returns 1, or -1 with error set (no file, not a PNG, larger than
 // 320x200, an indexed PNG using entries past 3).
-int sqz_read_png(const char *path, const uint32_t rgb[4],
-                 SQZ_PICTURE &picture, std::string &error);
+int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
+                 std::string &error);
 
 // Writes picture to path: indexed 1 gives a PNG of 4 palette entries, the
 // colours rgb, whose indices are the pixel values; indexed 0 an RGB PNG
 // in the colours rgb. Returns 1, or -1 with error set.
 int sqz_write_png(const char *path, const SQZ_PICTURE &picture,
                   const uint32_t rgb[4], int indexed, std::string &error);
+
+// Writes width x height palette indices, row by row, as an indexed PNG
+// whose palette is the colours of palette (0x00RRGGBB, 1-256 entries).
+// Returns 1, or -1 with error set.
+int sqz_write_indexed_png(const char *path, int width, int height,
+                          const std::vector<uint8_t> &indices,
+                          const std::vector<uint32_t> &palette,
+                          std::string &error);
 
 // Writes width x height colours, row by row, as an RGB PNG (alpha 0:
 // colours 0x00RRGGBB) or an RGBA PNG (alpha 1: colours 0xAARRGGBB).

@@ -1,0 +1,521 @@
+// sqz_tool_test.cpp -- the picture converter: images the game's decoder
+// draws back pixel for pixel, runs, placement, limits, PNG colours, and
+// the deportment-sqz program itself.
+#include "common/fixture.h"
+
+#include "media/sqz.h"
+#include "platform/platform.h"
+#include "screen/scr.h"
+#include "tools/sqz/sqz_encode.h"
+#include "tools/sqz/sqz_png.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+using SqzTool = MACHINE;
+
+// A header for column bound w and height h on palette 1 over black, then
+// the records.
+static std::vector<uint8_t> stream(int w, int h,
+                                   const std::vector<uint8_t> &records)
+{
+    std::vector<uint8_t> s = {0, (uint8_t)w, (uint8_t)h, 1, 0, 0, 0, 0};
+    for (uint8_t b : records)
+    {
+        s.push_back(b);
+    }
+    return s;
+}
+
+// Shows image with the game's decoder on a blank frame.
+static void show(const std::vector<uint8_t> &image, int column, int row)
+{
+    plat_set_mode(0x04);
+    color_flag = 1;
+    sqz_show(image.data(), (int)image.size(), column, row);
+}
+
+// The non-zero frame bytes outside byte columns first..first+columns-1 of
+// rows top..top+rows-1, counting the unused ends of both frame halves.
+static int stray_bytes(int first, int columns, int top, int rows)
+{
+    std::vector<uint8_t> inside(PLAT_FRAME_SIZE, 0);
+    for (int r = top; r < top + rows && r < 200; r++)
+    {
+        for (int c = first; c < first + columns && c < 80; c++)
+        {
+            inside[row_offsets[r] + c] = 1;
+        }
+    }
+    int stray = 0;
+    for (int i = 0; i < PLAT_FRAME_SIZE; i++)
+    {
+        stray += !inside[i] && plat_frame()[i] != 0;
+    }
+    return stray;
+}
+
+static SQZ_PICTURE flat(int width, int height, uint8_t value)
+{
+    SQZ_PICTURE p;
+    p.width = width;
+    p.height = height;
+    p.pixels.assign((size_t)width * (size_t)height, value);
+    return p;
+}
+
+// A picture of pixels from a fixed sequence, too varied for runs.
+static SQZ_PICTURE noisy(int width, int height)
+{
+    SQZ_PICTURE p = flat(width, height, 0);
+    uint32_t seed = 12345;
+    for (uint8_t &v : p.pixels)
+    {
+        seed = seed * 1103515245u + 12345u;
+        v = (uint8_t)(seed >> 16 & 3);
+    }
+    return p;
+}
+
+static SQZ_PLACE place_at(int column, int row)
+{
+    SQZ_PLACE place = {};
+    place.column = column;
+    place.row = row;
+    place.palette = 1;
+    return place;
+}
+
+// Encodes picture at place, expecting success.
+static std::vector<uint8_t> encode(const SQZ_PICTURE &picture,
+                                   const SQZ_PLACE &place, int &replaced)
+{
+    std::vector<uint8_t> image;
+    std::string error;
+    EXPECT_GT(sqz_encode(picture, place, image, replaced, error), 0) << error;
+    return image;
+}
+
+struct STREAM_CASE
+{
+    const char *name;
+    int column, row;
+    std::vector<uint8_t> image; // as the encoder must write it
+};
+
+TEST_F(SqzTool, EncodesWhatTheDecoderDrawsBack)
+{
+    // 44 columns of 80 rows: 1760 pairs, six runs of 256 and one of 224.
+    std::vector<uint8_t> panel;
+    for (int i = 0; i < 7; i++)
+    {
+        for (uint8_t b : {0x5A, 0xA5, 0x00, i < 6 ? 0xFF : 223})
+        {
+            panel.push_back(b);
+        }
+    }
+    const STREAM_CASE cases[] = {
+        {"one run", 0, 0, stream(2, 10, {0x55, 0x55, 0x00, 9})},
+        {"runs of 1 and 256 pairs, 0 stored as 0x80", 0, 0,
+         stream(4, 200,
+                {0x1B, 0xE4, 0xFF, 0xFF, 0x00, 0xFF, 0x80, 0x80, 0x00, 142})},
+        {"257 pairs take two records", 0, 0,
+         stream(4, 200,
+                {0xAA, 0xAA, 0x00, 0xFF, 0xAA, 0xAA, 0x55, 0x55, 0x00, 142})},
+        {"pairs cross from one column to the next", 0, 40,
+         stream(2, 3, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66})},
+        {"cell column 5 bounds W at 5 + 2", 5, 7,
+         stream(7, 4, {0x12, 0x34, 0x00, 3})},
+        {"the place panel", 18, 16, stream(62, 80, panel)},
+    };
+    for (const STREAM_CASE &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int columns = c.image[1] - c.column;
+        int height = c.image[2];
+        show(c.image, c.column, c.row);
+        SQZ_PICTURE picture =
+            sqz_grab(plat_frame(), 8 * c.column, c.row, 4 * columns, height);
+        int replaced = -1;
+        std::vector<uint8_t> image =
+            encode(picture, place_at(c.column, c.row), replaced);
+        EXPECT_EQ(image, c.image);
+        EXPECT_EQ(replaced, 0);
+        show(image, c.column, c.row);
+        EXPECT_EQ(stray_bytes(2 * c.column, columns, c.row, height), 0);
+        EXPECT_EQ(
+            sqz_grab(plat_frame(), 8 * c.column, c.row, 4 * columns, height)
+                .pixels,
+            picture.pixels);
+    }
+}
+
+TEST_F(SqzTool, OddColumnsGainABlankColumn)
+{
+    SQZ_PICTURE picture = flat(12, 5, 0);
+    for (int y = 0; y < 5; y++)
+    {
+        for (int x = 0; x < 12; x++)
+        {
+            picture.pixels[(size_t)y * 12 + x] = (uint8_t)((x + y) % 4);
+        }
+    }
+    int replaced = 0;
+    std::vector<uint8_t> image = encode(picture, place_at(3, 9), replaced);
+    ASSERT_GE(image.size(), 3u);
+    EXPECT_EQ(image[1], 3 + 4);
+    show(image, 3, 9);
+    EXPECT_EQ(stray_bytes(6, 4, 9, 5), 0);
+    SQZ_PICTURE shown = sqz_grab(plat_frame(), 24, 9, 16, 5);
+    for (int y = 0; y < 5; y++)
+    {
+        for (int x = 0; x < 16; x++)
+        {
+            int want = x < 12 ? picture.pixels[(size_t)y * 12 + x] : 0;
+            EXPECT_EQ(shown.pixels[(size_t)y * 16 + x], want)
+                << "pixel " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(SqzTool, ByteEightyIsStoredAsZeroAndCounted)
+{
+    // Frame bytes 0x80, 0x80 on row 0 and 0x81, 0x00 on row 1.
+    SQZ_PICTURE picture = flat(8, 2, 0);
+    picture.pixels = {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 1, 0, 0, 0, 0};
+    int replaced = 0;
+    std::vector<uint8_t> image = encode(picture, place_at(0, 0), replaced);
+    EXPECT_EQ(replaced, 2);
+    show(image, 0, 0);
+    EXPECT_EQ(plat_frame()[row_offsets[0]], 0x00);
+    EXPECT_EQ(plat_frame()[row_offsets[0] + 1], 0x00);
+    EXPECT_EQ(plat_frame()[row_offsets[1]], 0x81);
+}
+
+struct LIMIT_CASE
+{
+    const char *name;
+    SQZ_PICTURE picture;
+    int column, row;
+    int minimum, maximum;
+    int size; // after the limits, -1 for refused
+};
+
+TEST_F(SqzTool, LimitsPadShortImagesAndRefuseLongOnes)
+{
+    const LIMIT_CASE cases[] = {
+        {"a tiny picture is padded to 30", flat(8, 2, 1), 0, 0, SQZ_PICTURE_MIN,
+         SQZ_PICTURE_MAX, 30},
+        {"a screen of noise passes 8100", noisy(320, 200), 0, 0,
+         SQZ_PICTURE_MIN, SQZ_PICTURE_MAX, -1},
+        {"a plain figure frame is padded to 160", flat(64, 80, 0), 2, 98,
+         SQZ_FIGURE_MIN, SQZ_FIGURE_MAX, 160},
+        {"a busy figure frame passes 680", noisy(64, 80), 2, 98, SQZ_FIGURE_MIN,
+         SQZ_FIGURE_MAX, -1},
+    };
+    for (const LIMIT_CASE &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int replaced = 0;
+        std::vector<uint8_t> plain =
+            encode(c.picture, place_at(c.column, c.row), replaced);
+        std::vector<uint8_t> image = plain;
+        std::string error;
+        EXPECT_EQ(sqz_limit(image, c.minimum, c.maximum, error), c.size);
+        // The maximum itself is allowed, one byte less is not.
+        std::vector<uint8_t> copy = plain;
+        EXPECT_EQ(sqz_limit(copy, 0, (int)plain.size(), error),
+                  (int)plain.size());
+        EXPECT_EQ(sqz_limit(copy, 0, (int)plain.size() - 1, error), -1);
+        if (c.size < 0)
+        {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ASSERT_EQ((int)image.size(), c.size);
+        for (size_t i = plain.size(); i < image.size(); i++)
+        {
+            EXPECT_EQ(image[i], 0x80);
+        }
+        // The decoder stops before the padding.
+        show(plain, c.column, c.row);
+        std::vector<uint8_t> want = frame_copy();
+        show(image, c.column, c.row);
+        EXPECT_EQ(frame_copy(), want);
+    }
+}
+
+struct AREA_CASE
+{
+    const char *name;
+    int width, height, column, row;
+    int fits;
+};
+
+static const AREA_CASE AREA_CASES[] = {
+    {"the full screen", 320, 200, 0, 0, 1},
+    {"the full screen a cell right", 320, 200, 1, 0, 0},
+    {"the full screen a row down", 320, 200, 0, 1, 0},
+    {"the place panel", 176, 80, 18, 16, 1},
+    {"a place picture one group too wide", 180, 80, 18, 16, 0},
+    {"a figure frame", 64, 80, 2, 98, 1},
+    {"a figure frame too tall", 64, 103, 2, 98, 0},
+    {"one group at the last cell, padded", 4, 1, 39, 199, 1},
+    {"a cell column past 39", 4, 1, 40, 0, 0},
+    {"a width not a multiple of 4", 6, 1, 0, 0, 0},
+    {"no rows", 4, 0, 0, 0, 0},
+};
+
+TEST_F(SqzTool, RefusesAreasThatLeaveTheScreen)
+{
+    for (const AREA_CASE &c : AREA_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> image;
+        int replaced = 0;
+        std::string error;
+        int size =
+            sqz_encode(flat(c.width, c.height, 1), place_at(c.column, c.row),
+                       image, replaced, error);
+        EXPECT_EQ(size > 0, c.fits == 1);
+        EXPECT_EQ(error.empty(), c.fits == 1);
+    }
+}
+
+TEST_F(SqzTool, IndexedPngGivesItsIndices)
+{
+    SQZ_PICTURE picture = flat(8, 2, 0);
+    picture.pixels = {0, 1, 2, 3, 3, 2, 1, 0, 1, 1, 0, 0, 2, 3, 2, 3};
+    // Colours unlike the game's: the indices decide, not the colours.
+    const uint32_t odd[4] = {0xFFFFFF, 0x000000, 0x123456, 0xFF0000};
+    uint32_t rgb[4];
+    sqz_colours(1, 0, rgb);
+    std::string error;
+    std::string path = dir + "/four.png";
+    ASSERT_EQ(sqz_write_png(path.c_str(), picture, odd, 1, error), 1);
+    SQZ_PICTURE read;
+    ASSERT_EQ(sqz_read_png(path.c_str(), rgb, read, error), 1) << error;
+    EXPECT_EQ(read.width, 8);
+    EXPECT_EQ(read.height, 2);
+    EXPECT_EQ(read.pixels, picture.pixels);
+
+    // A longer palette is fine while the pixels use entries 0-3 only.
+    std::vector<uint32_t> eight(8, 0x808080);
+    path = dir + "/eight.png";
+    ASSERT_EQ(
+        sqz_write_indexed_png(path.c_str(), 8, 2, picture.pixels, eight, error),
+        1);
+    ASSERT_EQ(sqz_read_png(path.c_str(), rgb, read, error), 1) << error;
+    EXPECT_EQ(read.pixels, picture.pixels);
+    std::vector<uint8_t> fifth = picture.pixels;
+    fifth[5] = 5;
+    ASSERT_EQ(sqz_write_indexed_png(path.c_str(), 8, 2, fifth, eight, error),
+              1);
+    EXPECT_EQ(sqz_read_png(path.c_str(), rgb, read, error), -1);
+    EXPECT_NE(error.find("entry 5"), std::string::npos) << error;
+}
+
+struct COLOUR_CASE
+{
+    const char *name;
+    uint8_t palette, background;
+    uint32_t colour; // 0xAARRGGBB when alpha
+    int alpha;
+    int value;
+};
+
+static const COLOUR_CASE COLOUR_CASES[] = {
+    {"near cyan on palette 1", 1, 0, 0x20A0B0, 0, 1},
+    {"near magenta on palette 1", 1, 0, 0xB010A0, 0, 2},
+    {"light grey is palette 1's white", 1, 0, 0xC8C8C8, 0, 3},
+    {"dark grey is the black background", 1, 0, 0x303030, 0, 0},
+    {"red on palette 0", 0, 0, 0xC00000, 0, 2},
+    {"brown on palette 0", 0, 0, 0xA05010, 0, 3},
+    {"red with the colour burst off", 0xFF, 0, 0xC00000, 0, 2},
+    {"blue is a blue background", 1, 1, 0x0000C0, 0, 0},
+    {"blue is cyan over black", 1, 0, 0x0000C0, 0, 1},
+    {"transparent white is colour 0", 1, 0, 0x00FFFFFF, 1, 0},
+    {"opaque white with alpha", 1, 0, 0xFFFFFFFF, 1, 3},
+};
+
+TEST_F(SqzTool, OtherPngsTakeTheNearestColourShown)
+{
+    for (const COLOUR_CASE &c : COLOUR_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        std::string path = dir + "/colour.png";
+        std::string error;
+        ASSERT_EQ(sqz_write_rgb_png(path.c_str(), 4, 1,
+                                    std::vector<uint32_t>(4, c.colour), c.alpha,
+                                    error),
+                  1);
+        uint32_t rgb[4];
+        sqz_colours(c.palette, c.background, rgb);
+        SQZ_PICTURE read;
+        ASSERT_EQ(sqz_read_png(path.c_str(), rgb, read, error), 1) << error;
+        EXPECT_EQ(read.pixels, std::vector<uint8_t>(4, (uint8_t)c.value));
+    }
+}
+
+// Runs deportment-sqz with args in the run directory; output holds what
+// it printed on both streams. Returns its exit code.
+static int run_sqz(const std::string &dir, const std::string &args,
+                   std::string &output)
+{
+    const char *program = DEPORTMENT_SQZ;
+    std::string cmd =
+        "cd '" + dir + "' && '" + program + "' " + args + " > run.txt 2>&1";
+    int status = system(cmd.c_str());
+    std::ifstream f(dir + "/run.txt");
+    std::stringstream text;
+    text << f.rdbuf();
+    output = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+static std::string size_line(const std::string &name, size_t size, int limit)
+{
+    return name + ": " + std::to_string(size) + " bytes (limit " +
+           std::to_string(limit) + ")\n";
+}
+
+TEST_F(SqzTool, ProgramEncodesWithItsSideFileAndDecodes)
+{
+    SQZ_PICTURE picture = flat(16, 8, 0);
+    for (size_t i = 0; i < picture.pixels.size(); i++)
+    {
+        picture.pixels[i] = (uint8_t)((i + i / 16) % 4);
+    }
+    uint32_t rgb[4];
+    sqz_colours(0, 0, rgb);
+    std::string error;
+    ASSERT_EQ(sqz_write_png((dir + "/pic.png").c_str(), picture, rgb, 0, error),
+              1);
+    // Row 199 leaves the screen; the command line's row wins.
+    std::ofstream(dir + "/pic.cfg")
+        << "# a test picture\ncolumn: 5\nrow: 199\npalette: 0\n";
+    std::string out;
+    EXPECT_EQ(run_sqz(dir, "encode pic.png pic.sqz", out), 1);
+    EXPECT_EQ(out.rfind("pic.png: ", 0), 0u) << out;
+    ASSERT_EQ(run_sqz(dir, "encode pic.png pic.sqz --row 20", out), 0) << out;
+    std::vector<uint8_t> image = read_file(dir + "/pic.sqz");
+    EXPECT_EQ(out, size_line("pic.sqz", image.size(), SQZ_PICTURE_MAX));
+    ASSERT_GE(image.size(), (size_t)SQZ_PICTURE_MIN);
+    EXPECT_EQ(image[1], 5 + 4);
+    EXPECT_EQ(image[3], 0);
+
+    ASSERT_EQ(run_sqz(dir, "decode pic.sqz back.png --column 5", out), 0)
+        << out;
+    SQZ_PICTURE back;
+    ASSERT_EQ(sqz_read_png((dir + "/back.png").c_str(), rgb, back, error), 1);
+    EXPECT_EQ(back.width, 16);
+    EXPECT_EQ(back.height, 8);
+    EXPECT_EQ(back.pixels, picture.pixels);
+
+    ASSERT_EQ(run_sqz(dir,
+                      "decode pic.sqz full.png --column 5 --row 20 "
+                      "--full",
+                      out),
+              0)
+        << out;
+    ASSERT_EQ(sqz_read_png((dir + "/full.png").c_str(), rgb, back, error), 1);
+    ASSERT_EQ(back.width, 320);
+    ASSERT_EQ(back.height, 200);
+    for (int y = 0; y < 8; y++)
+    {
+        for (int x = 0; x < 16; x++)
+        {
+            EXPECT_EQ(back.pixels[(size_t)(20 + y) * 320 + 40 + x],
+                      picture.pixels[(size_t)y * 16 + x]);
+        }
+    }
+}
+
+TEST_F(SqzTool, ProgramAppliesTheFigureLimitsAndWarns)
+{
+    SQZ_PICTURE picture = flat(16, 4, 0);
+    picture.pixels[0] = 2; // frame byte 0x80
+    uint32_t rgb[4];
+    sqz_colours(1, 0, rgb);
+    std::string error;
+    ASSERT_EQ(
+        sqz_write_png((dir + "/guy0.png").c_str(), picture, rgb, 1, error), 1);
+    std::string out;
+    ASSERT_EQ(run_sqz(dir, "encode guy0.png guy0.sqz --figure", out), 0) << out;
+    std::vector<uint8_t> image = read_file(dir + "/guy0.sqz");
+    EXPECT_EQ(image.size(), (size_t)SQZ_FIGURE_MIN);
+    ASSERT_GE(image.size(), 2u);
+    EXPECT_EQ(image[1], 2 + 4); // the figure's cell column 2
+    EXPECT_NE(out.find(size_line("guy0.sqz", SQZ_FIGURE_MIN, SQZ_FIGURE_MAX)),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("guy0.png: warning: 1 "), std::string::npos) << out;
+
+    EXPECT_EQ(run_sqz(dir, "encode none.png none.sqz", out), 1);
+    EXPECT_EQ(out.rfind("none.png: ", 0), 0u) << out;
+}
+
+struct STAND_IN_CASE
+{
+    const char *args;
+    int w, h; // the header's column bound and height
+    int minimum, maximum;
+};
+
+static const STAND_IN_CASE STAND_IN_CASES[] = {
+    {"full", 80, 200, SQZ_PICTURE_MIN, SQZ_PICTURE_MAX},
+    {"place --label place1", 62, 80, SQZ_PICTURE_MIN, SQZ_PICTURE_MAX},
+    {"figure --label lady0", 18, 80, SQZ_FIGURE_MIN, SQZ_FIGURE_MAX},
+    {"figure --label lady1", 18, 80, SQZ_FIGURE_MIN, SQZ_FIGURE_MAX},
+    {"figure --label lady2", 18, 80, SQZ_FIGURE_MIN, SQZ_FIGURE_MAX},
+};
+
+TEST_F(SqzTool, StandInsFitTheirLimitsAndRepeat)
+{
+    std::vector<std::vector<uint8_t>> figures;
+    for (const STAND_IN_CASE &c : STAND_IN_CASES)
+    {
+        SCOPED_TRACE(c.args);
+        std::string kind = c.args;
+        kind = kind.substr(0, kind.find(' '));
+        std::vector<uint8_t> runs[2];
+        for (std::vector<uint8_t> &bytes : runs)
+        {
+            std::string out;
+            ASSERT_EQ(
+                run_sqz(dir, std::string("stand-in ") + c.args + " s.sqz", out),
+                0)
+                << out;
+            EXPECT_EQ(out.find("warning"), std::string::npos) << out;
+            bytes = read_file(dir + "/s.sqz");
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        const std::vector<uint8_t> &image = runs[0];
+        EXPECT_GE((int)image.size(), c.minimum);
+        EXPECT_LE((int)image.size(), c.maximum);
+        ASSERT_GE(image.size(), 8u);
+        EXPECT_EQ(image[1], c.w);
+        EXPECT_EQ(image[2], c.h);
+        EXPECT_EQ(image[3], 1);
+        EXPECT_EQ(image[4], 0);
+        if (kind == "figure")
+        {
+            figures.push_back(image);
+        }
+        if (kind == "full")
+        {
+            show(image, 0, 0);
+            EXPECT_EQ(frame_pixel(0, 100), 3); // the border
+            EXPECT_EQ(frame_pixel(319, 100), 3);
+            EXPECT_EQ(frame_pixel(160, 20), 0); // the inside
+            EXPECT_EQ(frame_pixel(0, 0), 1);    // stripes in the corner
+            EXPECT_EQ(frame_pixel(4, 0), 3);
+        }
+    }
+    ASSERT_EQ(figures.size(), 3u);
+    EXPECT_NE(figures[0], figures[1]);
+    EXPECT_NE(figures[0], figures[2]);
+    EXPECT_NE(figures[1], figures[2]);
+}
