@@ -3,6 +3,11 @@
 
 #include "game/play.h"
 #include "game/game.h"
+#include "media/figure.h"
+#include "media/tune.h"
+#include "players/player.h"
+#include "questions/data.h"
+#include "questions/quiz.h"
 #include "screen/kbd.h"
 #include "screen/menu.h"
 #include "screen/scr.h"
@@ -51,6 +56,55 @@ int wait_game_key()
         game_state = GAME_QUIT;
     }
     return k;
+}
+
+void show_tip(int k)
+{
+    char tip[TIP_SIZE];
+    close_boxes();
+    copy_item(tip, sizeof tip, item_text(career_text_file, k + 1));
+    show_question(tip, QUESTION_WIDE);
+    wait_seconds(5);
+    close_question();
+}
+
+void tip_interlude()
+{
+    if (game_state != GAME_RUNNING)
+    {
+        return;
+    }
+    close_boxes();
+    show_announcement(announcement(17));
+    wait_seconds(3);
+    show_tip(player.tips_shown);
+    player.tips_shown++;
+}
+
+void written_invitation()
+{
+    close_boxes();
+    if (game_state != GAME_RUNNING)
+    {
+        return;
+    }
+    show_figure(FRAME_NEUTRAL);
+    close_boxes();
+    show_announcement(announcement(20));
+    wait_seconds(3);
+    close_boxes();
+    // The appointment file's texts are shown as stored, not unpacked.
+    char invitation[INVITATION_SIZE];
+    copy_item(invitation, sizeof invitation,
+              item_text(appointment_file, INVITATION_ITEM + player.month));
+    show_question(invitation, QUESTION_WIDE);
+    copy_item(text_buffer, TEXT_SIZE,
+              item_text(appointment_file,
+                        INVITATION_KEYWORD_ITEM + player.month));
+    // A right reply earns its point in judge_typed; the counters of the
+    // quiz are not touched.
+    judge_typed();
+    close_boxes();
 }
 
 void run_play()

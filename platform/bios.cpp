@@ -338,12 +338,28 @@ int plat_file_read(int handle, void *buffer, uint16_t count)
     return total;
 }
 
+// Bytes the next writes may still put on the disk; -1 for no limit.
+static long write_room = -1;
+
+void bios_write_room(long bytes)
+{
+    write_room = bytes;
+}
+
 int plat_file_write(int handle, const void *buffer, uint16_t count)
 {
     int fd = handle_fd(handle);
     if (fd < 0)
     {
         return -1;
+    }
+    if (write_room >= 0 && count > write_room)
+    {
+        count = (uint16_t)write_room;
+    }
+    if (write_room >= 0)
+    {
+        write_room -= count;
     }
     int total = 0;
     while (total < count)
@@ -371,6 +387,22 @@ int plat_file_close(int handle)
     return close(fd) == 0 ? 0 : -1;
 }
 
+int plat_file_commit(int handle)
+{
+    int fd = handle_fd(handle);
+    return fd >= 0 && fsync(fd) == 0 ? 1 : -1;
+}
+
+int plat_file_rename(const char *from, const char *to)
+{
+    char a[1100], b[1100];
+    if (host_path(from, a, sizeof a) < 0 || host_path(to, b, sizeof b) < 0)
+    {
+        return -1;
+    }
+    return rename(a, b) == 0 ? 0 : -1;
+}
+
 int plat_file_delete(const char *name)
 {
     char path[1100];
@@ -386,6 +418,7 @@ void bios_reset()
     memset(frame, 0, sizeof frame);
     bios_video = BIOS_VIDEO{};
     plat_key_flush();
+    write_room = -1;
     for (int h = 0; h < FILE_HANDLES; h++)
     {
         if (file_used[h])

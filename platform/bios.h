@@ -39,5 +39,9 @@ void backend_keys_wanted();
 // The directory that file names are relative to ("" = the current one).
 void bios_file_dir(const char *dir);
 
+// A disk with room for only so many more bytes (-1: as much as the host
+// has), so that writes come out short.
+void bios_write_room(long bytes);
+
 // Puts the video, keyboard and file state back as at power-on.
 void bios_reset();

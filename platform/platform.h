@@ -75,5 +75,11 @@ int plat_file_write(int handle, const void *buffer, uint16_t count);
 int plat_file_close(int handle);
 int plat_file_delete(const char *name);
 
+// DOS commit: the file's bytes are on the disk when it returns 1.
+int plat_file_commit(int handle);
+
+// DOS rename; an existing file of the new name is replaced in one step.
+int plat_file_rename(const char *from, const char *to);
+
 // DOS: ends the program with an exit code.
 [[noreturn]] void plat_exit(int code);

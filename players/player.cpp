@@ -3,6 +3,7 @@
 #include "players/player.h"
 #include "game/game.h"
 #include "platform/platform.h"
+#include "questions/data.h"
 #include "screen/kbd.h"
 
 #include <cstdio>
@@ -61,33 +62,106 @@ void player_file_name(int slot, char *name, int size)
     snprintf(name, size, "plr%d.toe", slot);
 }
 
+// A value out of its range takes first.
+static void keep_in(int16_t &v, int first, int last)
+{
+    if (v < first || v > last)
+    {
+        v = (int16_t)first;
+    }
+}
+
+static int in_range(int v, int first, int last)
+{
+    return v >= first && v <= last;
+}
+
+void player_check(PLAYER &p)
+{
+    // A name without its zero byte is cut to 16 characters.
+    if (!memchr(p.name, 0, PLAYER_NAME_SIZE))
+    {
+        p.name[PLAYER_NAME_SIZE - 1] = 0;
+    }
+    // The choices index menus and tables, so each stays in its range.
+    keep_in(p.monitor, 0, 1);
+    keep_in(p.mode, 0, 1);
+    keep_in(p.abroad, 0, 1);
+    keep_in(p.sound, 0, 1);
+    keep_in(p.country, 0, 19);
+    keep_in(p.category, 0, 16);
+    // A game that could not have come about is not offered for resuming;
+    // a new game sets the progress afresh.
+    if (!in_range(p.career, 0, CAREERS - 1) ||
+        !in_range(p.career_copy, 0, CAREERS - 1) ||
+        !in_range(p.month, 0, MONTHS - 1) || !in_range(p.steps, 0, 4) ||
+        !in_range(p.tips_shown, 0, 8) || !in_range(p.boss_passed, 0, 8))
+    {
+        p.resumable = 0;
+    }
+    keep_in(p.resumable, 0, 1);
+    keep_in(p.career, 0, CAREERS - 1);
+    keep_in(p.career_copy, 0, CAREERS - 1);
+    keep_in(p.month, 0, MONTHS);
+    keep_in(p.steps, 0, 5);
+    keep_in(p.tips_shown, 0, 8);
+    keep_in(p.boss_passed, 0, 8);
+}
+
+int read_player()
+{
+    char name[16];
+    player_file_name(player_slot, name, sizeof name);
+    uint8_t image[PLAYER_SIZE + 1];
+    DATA_FILE file = {image, PLAYER_SIZE, 0};
+    if (load_data(name, file, 1) < 0)
+    {
+        return -1;
+    }
+    player_unpack(image, player);
+    player_check(player);
+    return 1;
+}
+
+// Writes the image to a new file and puts it in place of the old one only
+// once all of it is on the disk, so a failed write leaves the old record
+// as it was. 1, or -1 with the message shown.
+static int replace_file(const char *name, const uint8_t *image)
+{
+    char temp[16];
+    snprintf(temp, sizeof temp, "plr%d.new", player_slot);
+    int handle = plat_file_create(temp);
+    if (handle < 0)
+    {
+        show_message("Unable to Create Player file");
+        return -1;
+    }
+    int written = plat_file_write(handle, image, PLAYER_SIZE);
+    int committed = plat_file_commit(handle);
+    plat_file_close(handle);
+    if (written != PLAYER_SIZE || committed < 0 ||
+        plat_file_rename(temp, name) < 0)
+    {
+        plat_file_delete(temp);
+        show_message("Unable to Write Player file");
+        return -1;
+    }
+    return 1;
+}
+
 int write_player()
 {
     char name[16];
     player_file_name(player_slot, name, sizeof name);
     uint8_t image[PLAYER_SIZE];
     player_pack(player, image);
-    for (;;)
+    while (replace_file(name, image) < 0)
     {
-        int handle = plat_file_create(name);
-        if (handle < 0)
-        {
-            show_message("Unable to Create Player file");
-        }
-        else
-        {
-            int written = plat_file_write(handle, image, PLAYER_SIZE);
-            plat_file_close(handle);
-            if (written == PLAYER_SIZE)
-            {
-                return 1;
-            }
-            show_message("Unable to Write Player file");
-        }
         if (kbd_get() == KEY_ESC && continue_or_quit() == KEY_ESC)
         {
             game_state = GAME_FILE_ERROR;
             return -1;
         }
     }
+    return 1;
 }

@@ -49,7 +49,18 @@ void player_unpack(const uint8_t image[PLAYER_SIZE], PLAYER &p);
 // The file name of a slot, "plr%d.toe".
 void player_file_name(int slot, char *name, int size);
 
-// Writes the record to the file of player_slot, replacing it. On failure
-// the player retries with any key or gives up through Esc and " Quit   "
-// (game state 4). Returns 1 when written, -1 when given up.
+// Keeps the values of a record read from a file within their ranges: a
+// choice out of range takes its first value, a game that could not have
+// come about is not resumable, a name is cut to 16 characters.
+void player_check(PLAYER &p);
+
+// Reads the file of player_slot into the record; exactly 641 bytes are
+// wanted. On failure "ERROR IN FILE ET0 READING", a key, game state 4,
+// and -1.
+int read_player();
+
+// Writes the record to the file of player_slot, replacing it whole or not
+// at all. On failure the player retries with any key or gives up through
+// Esc and " Quit   " (game state 4). Returns 1 when written, -1 when given
+// up.
 int write_player();

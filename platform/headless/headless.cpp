@@ -43,6 +43,11 @@ void headless_set_dir(const char *dir)
     bios_file_dir(dir);
 }
 
+void headless_set_disk_room(long bytes)
+{
+    bios_write_room(bytes);
+}
+
 void headless_set_ticks(uint32_t ticks)
 {
     clock_now = ticks % TICKS_A_DAY;

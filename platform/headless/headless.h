@@ -32,6 +32,10 @@ void headless_reset();
 // The directory the program's file names are relative to.
 void headless_set_dir(const char *dir);
 
+// Lets the next file writes put only this many more bytes on the disk, as
+// a full disk would; -1 lifts the limit.
+void headless_set_disk_room(long bytes);
+
 // Sets the tick count; the program's next read sees this value.
 void headless_set_ticks(uint32_t ticks);
 uint32_t headless_ticks();

@@ -16,6 +16,14 @@ static MACHINE *current;
 
 static int queued_key()
 {
+    if (queued.empty() && current && current->player_keys)
+    {
+        int w = current->player_keys(screen_lines());
+        if (w >= 0)
+        {
+            queued.push_back((uint16_t)w);
+        }
+    }
     if (queued.empty())
     {
         return -1;

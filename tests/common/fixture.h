@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct MACHINE : ::testing::Test
     // it stood is kept in asked_screens and asked_frames.
     void keys(const std::vector<uint16_t> &words);
     void type(const char *text);
+
+    // When the keys run out, the player: given the screen, the next key
+    // word, or -1 for none.
+    std::function<int(const std::vector<std::string> &)> player_keys;
 
     std::vector<std::vector<std::string>> asked_screens;
     std::vector<std::vector<uint8_t>> asked_frames;

@@ -8,6 +8,8 @@
 #include "screen/wnd.h"
 
 #include <cstring>
+#include <filesystem>
+#include <set>
 
 struct PlayerTest : MACHINE
 {
@@ -74,4 +76,186 @@ TEST_F(PlayerTest, FailedCreateIsRetriedUntilThePlayerQuits)
               "Unable to Create Player file");
     // The menu was shown over the screen after Esc.
     EXPECT_EQ(asked_screens[2][8].substr(1, 8), " R S V P");
+}
+
+struct READ_CASE
+{
+    const char *name;
+    int size;
+    int result;
+};
+
+static const READ_CASE READ_CASES[] = {
+    {"one byte short", 640, -1},
+    {"exact", 641, 1},
+    {"longer: the rest is not read", 700, 1},
+    {"empty", 0, -1},
+};
+
+TEST_F(PlayerTest, ReadWantsAWholeRecord)
+{
+    for (const READ_CASE &c : READ_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        game_state = GAME_RUNNING;
+        asked_screens.clear();
+        std::vector<uint8_t> bytes(c.size, 0);
+        for (int i = 0; i < c.size && i < 4; i++)
+        {
+            bytes[i] = (uint8_t)"Bob "[i];
+        }
+        if (c.size > 43)
+        {
+            bytes[43] = 33; // score
+        }
+        write_file(dir + "/plr3.toe", bytes);
+        keys({' '});
+        EXPECT_EQ(read_player(), c.result);
+        if (c.result > 0)
+        {
+            EXPECT_STREQ(player.name, "Bob ");
+            EXPECT_EQ(player.score, 33);
+            EXPECT_EQ(game_state, GAME_RUNNING);
+        }
+        else
+        {
+            EXPECT_EQ(game_state, GAME_FILE_ERROR);
+            ASSERT_EQ(asked_screens.size(), 1u);
+            EXPECT_EQ(asked_screens[0][23].substr(0, 25),
+                      "ERROR IN FILE ET0 READING");
+        }
+    }
+}
+
+struct DAMAGE_CASE
+{
+    const char *name;
+    int offset;       // of a 16-bit field, or -1 for the name
+    int16_t value;
+    int16_t resumable; // afterwards, the file having said 1
+    int offset_after;  // the field afterwards, when checked
+    int16_t after;
+};
+
+static const DAMAGE_CASE DAMAGE_CASES[] = {
+    {"a sound game stays resumable", 33, 7, 1, 33, 7},
+    {"career beyond the menu", 29, 8, 0, 29, 0},
+    {"negative career copy", 35, -3, 0, 35, 0},
+    {"month past the year", 33, 12, 0, 33, 12},
+    {"steps past the goal", 31, 9, 0, 31, 0},
+    {"tips beyond eight", 37, 200, 0, 37, 0},
+    {"boss questions beyond eight", 39, 9, 0, 39, 0},
+    {"a country past the menu", 23, 20, 1, 23, 0},
+    {"a category below it", 25, -1, 1, 25, 0},
+    {"mode out of range", 21, 2, 1, 21, 0},
+    {"resumable out of range", 19, 5, 0, 19, 0},
+    {"a name without its zero", -1, 0, 1, -1, 0},
+};
+
+TEST_F(PlayerTest, DamagedValuesStayWithinTheirTables)
+{
+    for (const DAMAGE_CASE &c : DAMAGE_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        PLAYER p = {};
+        snprintf(p.name, sizeof p.name, "Ann ");
+        p.resumable = 1;
+        p.career = 5;
+        p.career_copy = 5;
+        p.month = 3;
+        p.score = 40;
+        uint8_t image[PLAYER_SIZE];
+        player_pack(p, image);
+        if (c.offset < 0)
+        {
+            memset(image, 'x', PLAYER_NAME_SIZE);
+        }
+        else
+        {
+            image[c.offset] = (uint8_t)c.value;
+            image[c.offset + 1] = (uint8_t)(c.value >> 8);
+        }
+        write_file(dir + "/plr3.toe",
+                   std::vector<uint8_t>(image, image + PLAYER_SIZE));
+        ASSERT_EQ(read_player(), 1);
+        EXPECT_EQ(player.resumable, c.resumable);
+        if (c.offset_after < 0)
+        {
+            EXPECT_EQ(strlen(player.name), 16u);
+        }
+        else
+        {
+            uint8_t back[PLAYER_SIZE];
+            player_pack(player, back);
+            EXPECT_EQ((int16_t)(back[c.offset_after] |
+                                back[c.offset_after + 1] << 8),
+                      c.after);
+        }
+        EXPECT_GE(player.career, 0);
+        EXPECT_LT(player.career, 8);
+    }
+}
+
+struct WRITE_FAIL_CASE
+{
+    const char *name;
+    int room;        // bytes the disk takes, or -1
+    int blocked;     // the temporary name is taken by a folder
+    const char *says;
+};
+
+static const WRITE_FAIL_CASE WRITE_FAIL_CASES[] = {
+    {"a full disk writes short", 100, 0, "Unable to Write Player file"},
+    {"an empty disk writes nothing", 0, 0, "Unable to Write Player file"},
+    {"the new file cannot be made", -1, 1, "Unable to Create Player file"},
+};
+
+TEST_F(PlayerTest, FailedWriteLeavesTheOldFileAsItWas)
+{
+    for (const WRITE_FAIL_CASE &c : WRITE_FAIL_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> old(PLAYER_SIZE, 0x42);
+        write_file(dir + "/plr3.toe", old);
+        if (c.blocked)
+        {
+            std::filesystem::create_directory(dir + "/plr3.new");
+        }
+        headless_set_disk_room(c.room);
+        asked_screens.clear();
+        game_state = GAME_RUNNING;
+        player.score = 99;
+        keys({W_ESC, W_DOWN, W_RET});
+        EXPECT_EQ(write_player(), -1);
+        EXPECT_EQ(game_state, GAME_FILE_ERROR);
+        EXPECT_EQ(asked_screens[0][23].substr(0, 27),
+                  std::string(c.says).substr(0, 27));
+        EXPECT_EQ(read_file(dir + "/plr3.toe"), old);
+        std::set<std::string> names;
+        for (const auto &e : std::filesystem::directory_iterator(dir))
+        {
+            names.insert(e.path().filename().string());
+        }
+        EXPECT_EQ(names.size(), c.blocked ? 2u : 1u);
+        headless_set_disk_room(-1);
+        std::filesystem::remove_all(dir + "/plr3.new");
+    }
+}
+
+TEST_F(PlayerTest, RetryAfterAFullDiskWritesTheRecord)
+{
+    write_file(dir + "/plr3.toe", std::vector<uint8_t>(PLAYER_SIZE, 0x42));
+    headless_set_disk_room(10);
+    player.score = 77;
+    // The player frees some room and presses a key.
+    player_keys = [](const std::vector<std::string> &)
+    {
+        headless_set_disk_room(-1);
+        return ' ';
+    };
+    EXPECT_EQ(write_player(), 1);
+    std::vector<uint8_t> file = read_file(dir + "/plr3.toe");
+    ASSERT_EQ(file.size(), (size_t)PLAYER_SIZE);
+    EXPECT_EQ(file[43], 77);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plr3.new"));
 }

@@ -1,0 +1,41 @@
+// quiz.h -- asking the questions of one question file.
+//
+// A quiz shuffles the file's questions, skips those answered right in an
+// earlier game (Game mode), puts each with its scene picture and either
+// offers three answers or asks for a typed one, judges it and adds the
+// points. The answered flags live in the player record, 16 bytes a file.
+
+#pragma once
+
+#include "questions/data.h"
+
+#include <cstdint>
+
+// Set by the game flow before each quiz: the file asked (0-36), and the
+// leave flag, which Q sets and the game flow clears.
+extern int16_t question_file;
+extern int16_t leave_quiz;
+
+// The text buffer: the question, then a typed question's keyword; the
+// written invitation puts its keyword here for judge_typed.
+extern char text_buffer[TEXT_SIZE];
+
+// Runs one quiz of question_file.
+void run_quiz();
+
+// Asks for a typed answer and judges it against the keyword in
+// text_buffer: 1 right, 0 wrong. Adds the point of a right answer.
+int judge_typed();
+
+// Lets the player leaf through the answer list (count answers, answer
+// first shown) and take one: its position, -1 for Q, 0 once the game
+// state is no longer 0.
+int choose_answer(int count, int first);
+
+// Adds points to the score; in Game mode brings the career steps.
+void add_points(int points);
+
+// The answered flags of question q of question_file.
+void mark_answered(int q);
+int is_answered(int q);
+void clear_answered();
