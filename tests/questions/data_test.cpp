@@ -191,3 +191,17 @@ TEST_F(DataTest, MissingOptionalFilesOnlyTellTheMessageLine)
     EXPECT_STREQ(remark(1), "");
     EXPECT_EQ(game_state, GAME_RUNNING);
 }
+
+TEST_F(DataTest, LastTextWithoutItsSeparatorEndsWithTheBytes)
+{
+    // A longer file first, so that the buffer holds stale bytes after the
+    // short one.
+    put("et2.qas", "title~first~second~" + std::string(100, 'z') + "~");
+    load_question_text(2);
+    put("et2.qas", "title~first~sec");
+    EXPECT_EQ(load_question_text(2), 15);
+    char text[TEXT_SIZE];
+    copy_item(text, sizeof text, item_text(question_text_file, 2));
+    EXPECT_STREQ(text, "sec");
+    EXPECT_STREQ(item_text(question_text_file, 3), "");
+}

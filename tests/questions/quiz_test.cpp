@@ -357,3 +357,21 @@ TEST_F(QuizTest, IndexRecordPastAShortIndexReadsAsZeros)
                 questions.count("Question 1?   ") == 1);
     EXPECT_EQ(game_state, GAME_RUNNING);
 }
+
+TEST_F(QuizTest, EscDuringTheChoiceOpensTheMenuOverTheAnswer)
+{
+    answer_list[0] = "First";
+    answer_list[1] = "Second";
+    answer_list[2] = "Third";
+    player_keys = nullptr;
+    show_answer(1);
+    // Esc, " Continue": the choice goes on with the same answer shown.
+    keys({W_ESC, W_RET, W_RET});
+    EXPECT_EQ(choose_answer(3, 1), 1);
+    EXPECT_EQ(asked_screens[1][8].substr(1, 8), " R S V P");
+    EXPECT_EQ(asked_screens[2], screen_lines());
+    // Esc, " Quit   ": the game ends as quit.
+    keys({W_ESC, W_DOWN, W_RET});
+    EXPECT_EQ(choose_answer(3, 1), 0);
+    EXPECT_EQ(game_state, GAME_QUIT);
+}
