@@ -6,6 +6,9 @@
 #include "media/figure.h"
 #include "media/tune.h"
 #include "players/player.h"
+#include "media/sqz.h"
+#include "questions/appointments.h"
+#include "questions/choice.h"
 #include "questions/data.h"
 #include "questions/quiz.h"
 #include "screen/kbd.h"
@@ -107,14 +110,158 @@ void written_invitation()
     close_boxes();
 }
 
+// The boss's answer order: slots of a boss record (0 the right answer)
+// shown at positions 1-3. Kept from one boss question to the next.
+static uint8_t boss_answer_order[3] = {1, 0, 2};
+
+void boss_question()
+{
+    close_boxes();
+    if (game_state != GAME_RUNNING)
+    {
+        return;
+    }
+    show_figure(FRAME_NEUTRAL);
+    for (int pass = 0; pass < 3; pass++)
+    {
+        for (int j = 0; j < 3; j++)
+        {
+            int r = random(3);
+            uint8_t t = boss_answer_order[j];
+            boss_answer_order[j] = boss_answer_order[r];
+            boss_answer_order[r] = t;
+        }
+    }
+    int k = player.boss_passed;
+    uint8_t record[INDEX_RECORD];
+    for (int i = 0; i < INDEX_RECORD; i++)
+    {
+        // A record past a short index reads as zeros.
+        int at = INDEX_RECORD * k + i;
+        record[i] = at < boss_index_file.count ? boss_index_file.bytes[at] : 0;
+    }
+    int right = 1;
+    for (int p = 1; p <= 3; p++)
+    {
+        int slot = boss_answer_order[p - 1];
+        // The answers are shown where they stand in the career texts.
+        answer_list[p - 1] = item_text(career_text_file, record[2 + slot]);
+        if (slot == 0)
+        {
+            right = p;
+        }
+    }
+    close_boxes();
+    char question[TEXT_SIZE];
+    copy_item(question, sizeof question, item_text(career_text_file, record[1]));
+    show_answer(1);
+    show_question(question, QUESTION_WIDE);
+    int chosen = choose_answer(3, 1);
+    if (chosen == right)
+    {
+        react_right();
+        close_question();
+        add_points(2);
+        player.boss_passed++;
+    }
+    else if (chosen >= 0 && game_state == GAME_RUNNING)
+    {
+        react_wrong();
+        close_boxes();
+        show_announcement(announcement(18));
+        wait_seconds(2);
+        show_tip(k);
+    }
+    close_boxes();
+}
+
+void run_set()
+{
+    // With no place shown, the picture drawn next closes the boxes first.
+    scene_shown = 0;
+    backload(1 + random(4));
+    int game = player.mode == 0;
+    if (game)
+    {
+        show_appointments();
+    }
+    load_figures();
+    if (game)
+    {
+        question_file = month_files[player.career][player.month];
+    }
+    else
+    {
+        question_file = player.abroad ? NATIONAL_FILES + player.country
+                                      : player.category;
+    }
+    if (load_question_text(question_file) < 0)
+    {
+        return;
+    }
+    leave_quiz = 0;
+    run_quiz();
+    close_boxes();
+    leave_quiz = 0;
+    if (game && game_state == GAME_RUNNING && player.boss_passed < 8 &&
+        (player.tips_shown >= player.boss_passed + 2 ||
+         player.boss_passed == 7))
+    {
+        show_announcement(announcement(19));
+        wait_seconds(2);
+        boss_question();
+    }
+}
+
+void month_turn()
+{
+    // The month counts as played whatever ended it.
+    player.month++;
+    if (player.month >= MONTHS && game_state == GAME_RUNNING)
+    {
+        game_state = GAME_TIME_UP;
+    }
+}
+
 void run_play()
 {
-    // The sets of questions come with the quiz; until then play has
-    // nothing to ask and ends as the player quits.
     game_state = GAME_RUNNING;
+    if (player.mode == 0)
+    {
+        choose_career();
+        load_question_index(player.abroad);
+        if (game_state == GAME_RUNNING)
+        {
+            load_career_questions(player.career_copy);
+        }
+        // A game saved after its twelfth month has no month left to play.
+        if (player.month >= MONTHS && game_state == GAME_RUNNING)
+        {
+            game_state = GAME_TIME_UP;
+        }
+        while (game_state == GAME_RUNNING)
+        {
+            run_set();
+            month_turn();
+        }
+        return;
+    }
     while (game_state == GAME_RUNNING)
     {
-        if (continue_or_quit() == KEY_ESC)
+        if (player.abroad == 0)
+        {
+            choose_category();
+        }
+        else
+        {
+            choose_country();
+        }
+        load_question_index(player.abroad);
+        if (game_state == GAME_RUNNING)
+        {
+            run_set();
+        }
+        if (game_state == GAME_RUNNING && continue_or_quit() == KEY_ESC)
         {
             game_state = GAME_QUIT;
         }

@@ -4,3 +4,13 @@
 
 // Runs sets of questions until the game state leaves 0.
 void run_play();
+
+// One set of questions: border, appointments (Game), figure, quiz, and
+// in Game mode the boss question when it is due.
+void run_set();
+
+// The boss question of the career, record boss_passed.
+void boss_question();
+
+// After each Game month: the next month, and time up after the twelfth.
+void month_turn();

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "players/player.h"
 #include "players/roster.h"
+#include "questions/data.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
 
@@ -31,6 +32,7 @@ int start_up()
         return -1;
     }
     start_game();
+    load_remarks();
     // The first write also creates a new player's file; a failure has
     // been reported and the file is written again at the game's end.
     write_player();

@@ -94,7 +94,7 @@ void player_check(PLAYER &p)
     // a new game sets the progress afresh.
     if (!in_range(p.career, 0, CAREERS - 1) ||
         !in_range(p.career_copy, 0, CAREERS - 1) ||
-        !in_range(p.month, 0, MONTHS - 1) || !in_range(p.steps, 0, 4) ||
+        !in_range(p.month, 0, MONTHS) || !in_range(p.steps, 0, 4) ||
         !in_range(p.tips_shown, 0, 8) || !in_range(p.boss_passed, 0, 8))
     {
         p.resumable = 0;

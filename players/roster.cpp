@@ -1,9 +1,166 @@
-// roster.cpp -- the PLAYERS screen.
+// roster.cpp -- the PLAYERS screen: choose, create or remove a player.
 
 #include "players/roster.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "players/player.h"
+#include "players/setup.h"
+#include "screen/kbd.h"
+#include "screen/scr.h"
+#include "screen/wnd.h"
+
+#include <cstdio>
+#include <cstring>
+
+constexpr int SLOTS = 4;
+constexpr int FIRST_SLOT_LINE = 2;
+
+static const char FREE_LINE[] = "  ______________  ";
+
+// The display line of each slot and whether it is used.
+static char slot_lines[SLOTS][19];
+static int slot_used[SLOTS];
+
+static void read_slots()
+{
+    for (int s = 0; s < SLOTS; s++)
+    {
+        char name[16];
+        player_file_name(s + 1, name, sizeof name);
+        slot_used[s] = 0;
+        snprintf(slot_lines[s], sizeof slot_lines[s], "%s", FREE_LINE);
+        int handle = plat_file_open(name);
+        if (handle < 0)
+        {
+            continue;
+        }
+        // A file shorter than a name shows what it has; bytes it lacks
+        // end the name.
+        char bytes[PLAYER_NAME_SIZE] = {};
+        if (plat_file_read(handle, bytes, PLAYER_NAME_SIZE) < 0)
+        {
+            show_message("Unable to read player file.");
+        }
+        else
+        {
+            slot_used[s] = 1;
+            char shown[17] = {};
+            for (int i = 0; i < 16 && bytes[i]; i++)
+            {
+                // The line holds its 18 characters whatever the file says.
+                unsigned char c = (unsigned char)bytes[i];
+                shown[i] = c >= 0x20 && c <= 0x7E ? (char)c : '?';
+            }
+            snprintf(slot_lines[s], sizeof slot_lines[s], "  %s", shown);
+        }
+        plat_file_close(handle);
+    }
+}
+
+static void draw_roster()
+{
+    roster_wnd.y2 = (int8_t)(roster_wnd.y1 + 6);
+    wnd_open(roster_wnd);
+    wnd_puts(roster_wnd, "     PLAYERS");
+    wnd_gotoxy(roster_wnd, 0, FIRST_SLOT_LINE);
+    for (int s = 0; s < SLOTS; s++)
+    {
+        wnd_puts(roster_wnd, slot_lines[s]);
+    }
+    wnd_gotoxy(screen_wnd, 0, 20);
+    wnd_puts(screen_wnd, "        Choose a name or space.");
+    wnd_puts(screen_wnd, "      Use < or > and press RETURN.");
+    wnd_puts(screen_wnd, "      Type a new name in open space.");
+    // The last row must not scroll the screen.
+    wnd_set_newline(screen_wnd, 0);
+    wnd_puts(screen_wnd, "      Use Del key to remove a name.");
+    wnd_set_newline(screen_wnd, 1);
+}
+
+// A free slot: the new player's name is typed into its line.
+static void enter_name(int line)
+{
+    memset(player.name, 0, sizeof player.name);
+    int count;
+    do
+    {
+        // Each attempt starts on a blank line.
+        wnd_gotoxy(roster_wnd, 2, line);
+        wnd_set_attr(roster_wnd, 3);
+        wnd_clear_cells(roster_wnd, 0, line, 0);
+        count = wnd_getline(roster_wnd, player.name, 15, 0);
+    } while (count < 1);
+    player.name[count] = ' ';
+    player.name[count + 1] = 0;
+}
 
 int player_roster()
 {
-    // No roster is shown yet: every run ends without a player.
-    return -1;
+    read_slots();
+    draw_roster();
+    int line = FIRST_SLOT_LINE;
+    wnd_highlight(roster_wnd, 0, line, 0);
+    kbd_flush();
+    for (;;)
+    {
+        int k = kbd_get();
+        int slot = line - FIRST_SLOT_LINE;
+        int chosen = 0;
+        if ((k == KEY_DOWN || k == '2') && slot < SLOTS - 1)
+        {
+            wnd_highlight(roster_wnd, 0, line, 0);
+            line++;
+            wnd_highlight(roster_wnd, 0, line, 0);
+        }
+        else if ((k == KEY_UP || k == '8') && slot > 0)
+        {
+            wnd_highlight(roster_wnd, 0, line, 0);
+            line--;
+            wnd_highlight(roster_wnd, 0, line, 0);
+        }
+        else if (k == KEY_RETURN)
+        {
+            chosen = 1;
+        }
+        else if (k == KEY_DEL && slot_used[slot])
+        {
+            char name[16];
+            player_file_name(slot + 1, name, sizeof name);
+            if (plat_file_delete(name) < 0)
+            {
+                show_message("Can not erase file.");
+            }
+            else
+            {
+                slot_used[slot] = 0;
+                chosen = 1;
+            }
+        }
+        else if (k == KEY_ESC)
+        {
+            wnd_close(roster_wnd);
+            return -1;
+        }
+        if (!chosen)
+        {
+            continue;
+        }
+        player_slot = (int16_t)(slot + 1);
+        if (slot_used[slot])
+        {
+            wnd_close(roster_wnd);
+            if (read_player() < 0)
+            {
+                return -1;
+            }
+        }
+        else
+        {
+            player.resumable = 0;
+            enter_name(line);
+            wnd_close(roster_wnd);
+            wnd_clear(screen_wnd);
+        }
+        return setup_choices();
+    }
 }

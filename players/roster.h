@@ -2,7 +2,7 @@
 
 #pragma once
 
-// Lets the player pick a slot and then make the set-up choices. Returns 0
-// when a player has been chosen, -1 when the roster or the set-up ended
-// without one.
+// Lets the player pick a slot (reading its file) or type a new name, then
+// make the set-up choices. 1 when a player is ready, -1 when the player
+// left, left a set-up menu, or the chosen file could not be read.
 int player_roster();

@@ -98,9 +98,10 @@ static std::vector<std::string> file_lines(const std::string &path)
 static const std::string PRESS_ANY_KEY =
     "Press ANY key to return to DOS          ";
 
-TEST(Driver, InteractiveRunEndsAfterOneKey)
+TEST(Driver, InteractiveRunEndsAfterLeavingTheRoster)
 {
-    DRIVER_RUN r = run_driver("--interactive", "RET\n");
+    // Esc leaves the roster; the next key ends the run.
+    DRIVER_RUN r = run_driver("--interactive", "ESC\nRET\n");
     EXPECT_EQ(r.status, 0);
     std::istringstream out(r.out);
     std::vector<std::string> lines;
@@ -108,12 +109,14 @@ TEST(Driver, InteractiveRunEndsAfterOneKey)
     {
         lines.push_back(line);
     }
-    ASSERT_EQ(lines.size(), 28u);
+    ASSERT_EQ(lines.size(), 55u);
     EXPECT_EQ(lines[0], "SCREEN");
-    EXPECT_EQ(lines[24], PRESS_ANY_KEY); // row 23
-    EXPECT_EQ(lines[1], std::string(40, ' '));
+    EXPECT_EQ(lines[2].substr(9, 20), "|     PLAYERS      |");
     EXPECT_EQ(lines[26], "END");
-    EXPECT_EQ(lines[27], "EXIT 0");
+    EXPECT_EQ(lines[27], "SCREEN");
+    EXPECT_EQ(lines[27 + 24], PRESS_ANY_KEY); // row 23
+    EXPECT_EQ(lines[53], "END");
+    EXPECT_EQ(lines[54], "EXIT 0");
     EXPECT_TRUE(std::filesystem::is_empty(r.dir + "/run"));
     std::filesystem::remove_all(r.dir);
 }
@@ -129,17 +132,19 @@ TEST(Driver, InteractiveEndOfInputExitsThree)
 TEST(Driver, InteractiveSnapWritesAtOnce)
 {
     DRIVER_RUN r = run_driver("--interactive --snap-dir ..",
-                              "SNAP shot\n\"x\"\n");
+                              "ESC\nSNAP shot\n\"x\"\n");
     EXPECT_EQ(r.status, 0);
-    // One SCREEN block: the snap asks for no new one.
-    EXPECT_EQ(r.out.find("SCREEN", 1), std::string::npos);
+    // Two SCREEN blocks: the snap asks for no new one.
+    size_t second = r.out.find("SCREEN", 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(r.out.find("SCREEN", second + 1), std::string::npos);
     EXPECT_EQ(file_lines(r.dir + "/shot.txt")[23], PRESS_ANY_KEY);
     std::filesystem::remove_all(r.dir);
 }
 
 TEST(Driver, ScriptSnapWritesPngAndReading)
 {
-    DRIVER_RUN r = run_driver("--snap-dir ..", "# a comment\nSNAP first\n"
+    DRIVER_RUN r = run_driver("--snap-dir ..", "# a comment\nESC SNAP first\n"
                                                "KEY:0x1C0D\n");
     EXPECT_EQ(r.status, 0);
     std::vector<std::string> txt = file_lines(r.dir + "/first.txt");
@@ -159,7 +164,7 @@ TEST(Driver, ScriptSnapWritesPngAndReading)
 
 TEST(Driver, ScriptThatEndsEarlyExitsThreeWithFinalScreen)
 {
-    DRIVER_RUN r = run_driver("--snap-dir .. --ticks 5000", "");
+    DRIVER_RUN r = run_driver("--snap-dir .. --ticks 5000", "ESC");
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(file_lines(r.dir + "/final.txt")[23], PRESS_ANY_KEY);
     std::filesystem::remove_all(r.dir);
@@ -167,8 +172,8 @@ TEST(Driver, ScriptThatEndsEarlyExitsThreeWithFinalScreen)
 
 TEST(Driver, SameKeysGiveTheSameFiles)
 {
-    DRIVER_RUN a = run_driver("--snap-dir ..", "SNAP s RET");
-    DRIVER_RUN b = run_driver("--snap-dir ..", "SNAP s RET");
+    DRIVER_RUN a = run_driver("--snap-dir ..", "ESC SNAP s RET");
+    DRIVER_RUN b = run_driver("--snap-dir ..", "ESC SNAP s RET");
     EXPECT_EQ(read_file(a.dir + "/s.png"), read_file(b.dir + "/s.png"));
     EXPECT_EQ(read_file(a.dir + "/s.txt"), read_file(b.dir + "/s.txt"));
     std::filesystem::remove_all(a.dir);
