@@ -1,0 +1,447 @@
+// play_test.cpp -- whole runs of deportment-headless on a data folder of
+// stand-ins, played through the interactive protocol by a player that
+// reads each screen.
+#include "common/fixture.h"
+
+#include "players/player.h"
+#include "questions/appointments.h"
+#include "tools/pack/pack.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// One run of the driver in interactive mode.
+struct RUN
+{
+    pid_t pid;
+    FILE *from; // the driver's output
+    FILE *to;   // its input
+    int status;
+};
+
+static int start_run(RUN &r, const std::string &dir)
+{
+    int in[2], out[2];
+    if (pipe(in) < 0 || pipe(out) < 0)
+    {
+        return -1;
+    }
+    r.pid = fork();
+    if (r.pid == 0)
+    {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[1]);
+        close(out[0]);
+        execl(DEPORTMENT_HEADLESS, DEPORTMENT_HEADLESS, "--interactive",
+              "--dir", dir.c_str(), (char *)nullptr);
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    r.from = fdopen(out[0], "r");
+    r.to = fdopen(in[1], "w");
+    return 1;
+}
+
+// Reads the next screen; empty when the program has ended.
+static std::vector<std::string> next_screen(RUN &r)
+{
+    std::vector<std::string> s;
+    char line[256];
+    while (fgets(line, sizeof line, r.from))
+    {
+        std::string l(line);
+        if (!l.empty() && l.back() == '\n')
+        {
+            l.pop_back();
+        }
+        if (l == "SCREEN" || l == "END")
+        {
+            if (l == "END")
+            {
+                return s;
+            }
+            continue;
+        }
+        if (l.rfind("EXIT", 0) == 0)
+        {
+            return {};
+        }
+        s.push_back(l);
+    }
+    return {};
+}
+
+static void send(RUN &r, const std::string &token)
+{
+    fprintf(r.to, "%s\n", token.c_str());
+    fflush(r.to);
+}
+
+static int end_run(RUN &r)
+{
+    fclose(r.to);
+    fclose(r.from);
+    int status = 0;
+    waitpid(r.pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+static int starts(const std::string &s, const char *with)
+{
+    return s.rfind(with, 0) == 0;
+}
+
+// What the player saw, in order.
+struct EVENT
+{
+    std::string kind; // month, question, invitation, boss, results, ...
+    std::string text;
+};
+
+struct PlayTest : ::testing::Test
+{
+    std::string dir;
+    std::vector<std::string> script; // tokens sent before the policy,
+                                     // and any it queues
+    int answer_right = 1;            // the policy answers right
+    int quit_in_month = -1;          // Esc and Quit at this month's page
+    std::vector<EVENT> events;
+    std::vector<std::string> last_screen;
+
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/deportment-play-XXXXXX";
+        dir = mkdtemp(tmpl);
+        PACK_FILES files;
+        PACK_LOG log = {};
+        ASSERT_EQ(pack_folder(dir + "/no-sources", files, log), 1);
+        for (const auto &[name, bytes] : files)
+        {
+            write_file(dir + "/" + name, bytes);
+        }
+        for (const auto &e :
+             std::filesystem::directory_iterator(DEPORTMENT_GAME_DIR))
+        {
+            if (e.path().extension() == ".sqz")
+            {
+                std::filesystem::copy(e.path(), dir);
+            }
+        }
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(dir);
+    }
+
+    // The player's answer to a screen.
+    std::string decide(const std::vector<std::string> &s)
+    {
+        const std::string &message = s[23];
+        std::string box = s[2].substr(1, 38);
+        if (s[8].find("R S V P") != std::string::npos)
+        {
+            // Quit after a Practice set or when the month asked for it,
+            // else go on.
+            if (quit_in_month == -2 || events.back().kind == "results")
+            {
+                quit_in_month = -1;
+                events.push_back({"quit", ""});
+                script.push_back("RET");
+                return "DOWN";
+            }
+            return "RET";
+        }
+        if (s[1].find("APPOINTMENTS:") != std::string::npos)
+        {
+            std::string date = s[4].substr(10, 11);
+            if (events.empty() || events.back().kind != "month" ||
+                events.back().text != date)
+            {
+                events.push_back({"month", date});
+            }
+            int month = 0;
+            while (month < 12 && date != appointment_dates[month])
+            {
+                month++;
+            }
+            if (month == quit_in_month)
+            {
+                quit_in_month = -2;
+                return "ESC";
+            }
+            return "RET";
+        }
+        if (starts(message, "Use < or >"))
+        {
+            std::string kind = starts(box, "Stand-in boss") ? "boss"
+                                                             : "question";
+            if (events.back().text != box)
+            {
+                events.push_back({kind, box});
+            }
+            int right = starts(s[13].substr(12), "Right");
+            return right == answer_right ? "RET" : "DOWN";
+        }
+        if (starts(message, "Type your answer"))
+        {
+            std::string kind = starts(box, "Stand-in invitation")
+                                   ? "invitation"
+                                   : "question";
+            events.push_back({kind, box});
+            return answer_right ? "\"yes\r\"" : "\"no\r\"";
+        }
+        if (starts(message, "Press any key to continue"))
+        {
+            std::string figure = s[3].substr(6, 24);
+            figure.erase(figure.find_last_not_of(' ') + 1);
+            events.push_back({"results", figure});
+            return "RET";
+        }
+        return "RET";
+    }
+
+    // Plays a run to its end; the driver's exit code.
+    int play()
+    {
+        RUN r;
+        EXPECT_EQ(start_run(r, dir), 1);
+        size_t scripted = 0;
+        std::string pending;
+        for (;;)
+        {
+            std::vector<std::string> s = next_screen(r);
+            if (s.empty())
+            {
+                break;
+            }
+            EXPECT_EQ(s.size(), 25u);
+            last_screen = s;
+            std::string token = scripted < script.size() ? script[scripted++]
+                                                         : decide(s);
+            if (token[0] == '"' && token.size() > 3)
+            {
+                // One character a wait: the rest follow without screens.
+                send(r, token);
+                continue;
+            }
+            send(r, token);
+        }
+        return end_run(r);
+    }
+
+    PLAYER saved(int slot = 1)
+    {
+        std::vector<uint8_t> bytes =
+            read_file(dir + "/plr" + std::to_string(slot) + ".toe");
+        PLAYER p = {};
+        if (bytes.size() == PLAYER_SIZE)
+        {
+            player_unpack(bytes.data(), p);
+        }
+        return p;
+    }
+
+    int count(const char *kind)
+    {
+        int n = 0;
+        for (const EVENT &e : events)
+        {
+            n += e.kind == kind;
+        }
+        return n;
+    }
+};
+
+// The roster and set-up of a new player called Ann in slot 1, playing a
+// Game of Politics.
+static const std::vector<std::string> NEW_GAME = {
+    "RET", "\"Ann\"", "RET", "RET", "RET", "RET", "RET"};
+
+TEST_F(PlayTest, AllRightReachesTheGoal)
+{
+    script = NEW_GAME;
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(last_screen[2].substr(0, 18), "|CONGRATULATIONS! ");
+    EXPECT_EQ(last_screen[3].substr(0, 27), "|You've reached your goal! ");
+    EXPECT_EQ(last_screen[23].substr(0, 30),
+              "Press ANY key to return to DOS");
+    PLAYER p = saved();
+    EXPECT_STREQ(p.name, "Ann ");
+    EXPECT_EQ(p.resumable, 0);
+    EXPECT_EQ(p.steps, 5);
+    EXPECT_GE(p.score, 100);
+
+    // Month by month: the months in order; in months 3-9 the invitation
+    // after all but five of the month's 7 or 8 questions; from month 1 on
+    // a boss question after the quiz, numbered in turn.
+    int month = -1, questions = 0, invitation_at = -1, boss = 0;
+    auto end_month = [&](int last)
+    {
+        if (month < 0)
+        {
+            return;
+        }
+        SCOPED_TRACE(month);
+        int has = month >= 3 && month <= 9;
+        if (!last)
+        {
+            EXPECT_TRUE(questions == 7 || questions == 8) << questions;
+            EXPECT_EQ(invitation_at, has ? questions - 5 : -1);
+        }
+    };
+    for (const EVENT &e : events)
+    {
+        if (e.kind == "month")
+        {
+            end_month(0);
+            month++;
+            EXPECT_EQ(e.text, appointment_dates[month]);
+            questions = 0;
+            invitation_at = -1;
+        }
+        else if (e.kind == "question")
+        {
+            questions++;
+        }
+        else if (e.kind == "invitation")
+        {
+            EXPECT_EQ(invitation_at, -1);
+            invitation_at = questions;
+        }
+        else if (e.kind == "boss")
+        {
+            boss++;
+            SCOPED_TRACE(e.text);
+            EXPECT_EQ(month, boss);
+            EXPECT_NE(e.text.find("question " + std::to_string(boss)),
+                      std::string::npos);
+        }
+    }
+    end_month(1);
+    EXPECT_EQ(p.month, month + 1);
+    EXPECT_EQ(p.tips_shown, month < 7 ? month + 1 : 8);
+    EXPECT_EQ(p.boss_passed, boss);
+}
+
+TEST_F(PlayTest, AllWrongRunsOutOfTime)
+{
+    script = NEW_GAME;
+    answer_right = 0;
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(last_screen[2].substr(0, 24), "|Career steps taken: 0. ");
+    EXPECT_EQ(last_screen[3].substr(0, 18), "|   5 more to go! ");
+    PLAYER p = saved();
+    EXPECT_EQ(p.resumable, 0);
+    EXPECT_EQ(p.month, 12);
+    EXPECT_EQ(p.steps, 0);
+    EXPECT_EQ(p.score, 10);
+    EXPECT_EQ(count("month"), 12);
+    // The first boss question, answered wrong, comes back after every
+    // quiz from month 1 on.
+    EXPECT_EQ(count("boss"), 11);
+    EXPECT_EQ(count("invitation"), 7);
+    EXPECT_EQ(p.tips_shown, 8);
+}
+
+TEST_F(PlayTest, QuitInMonthFourResumesInMonthFive)
+{
+    script = NEW_GAME;
+    // Esc on month 4's page opens the menu; " Quit   " is chosen there.
+    quit_in_month = 4;
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(last_screen[2].substr(0, 22), "|Until the next time! ");
+    PLAYER p = saved();
+    EXPECT_EQ(p.resumable, 1);
+    EXPECT_EQ(p.month, 5);
+
+    // Again: the used slot, " Resume", and the page of month 5.
+    events.clear();
+    script = {"RET", "RET"};
+    quit_in_month = 5;
+    EXPECT_EQ(play(), 0);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].kind, "month");
+    EXPECT_EQ(events[0].text, "  August 28");
+    EXPECT_EQ(saved().month, 6);
+}
+
+TEST_F(PlayTest, PracticeByCategoryAndByCountry)
+{
+    struct
+    {
+        const char *name;
+        std::vector<std::string> choose;
+        int questions;
+    } cases[] = {
+        // Home, the last category: Modes of Address, file 16.
+        {"category", {"RET", "UP", "RET"}, 16},
+        // Abroad, the last country: Spain, file 36.
+        {"country", {"DOWN", "RET", "UP", "RET"}, 13},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir + "/plr1.toe");
+        events.clear();
+        // Ann, sound, monitor, Practice, then Home or Abroad and the menu.
+        script = {"RET", "\"Ann\"", "RET", "RET", "RET", "DOWN", "RET"};
+        script.insert(script.end(), c.choose.begin(), c.choose.end());
+        EXPECT_EQ(play(), 0);
+        ASSERT_EQ(count("results"), 1);
+        EXPECT_EQ(count("question"), c.questions);
+        EXPECT_EQ(count("quit"), 1);
+        for (const EVENT &e : events)
+        {
+            if (e.kind == "results")
+            {
+                EXPECT_EQ(e.text, "Questions received: " +
+                                      std::to_string(c.questions));
+            }
+        }
+        EXPECT_EQ(last_screen[2].substr(0, 22), "|Until the next time! ");
+        EXPECT_EQ(saved().resumable, 1);
+    }
+}
+
+TEST_F(PlayTest, EscOnTheRosterWritesNothing)
+{
+    script = {"ESC"};
+    EXPECT_EQ(play(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plr1.toe"));
+    EXPECT_EQ(last_screen[23].substr(0, 30),
+              "Press ANY key to return to DOS");
+}
+
+TEST_F(PlayTest, DelRemovesAPlayer)
+{
+    std::vector<uint8_t> bob(PLAYER_SIZE, 0);
+    memcpy(bob.data(), "Bob ", 4);
+    write_file(dir + "/plr2.toe", bob);
+    // The roster shows Bob in slot 2; Del removes him and asks for a name;
+    // leaving the first set-up menu ends the run without a file.
+    script = {"DOWN", "DEL", "\"Cy\"", "RET", "ESC"};
+    RUN r;
+    ASSERT_EQ(start_run(r, dir), 1);
+    std::vector<std::string> first = next_screen(r);
+    ASSERT_EQ(first.size(), 25u);
+    EXPECT_EQ(first[4].substr(10, 18), "  Bob             ");
+    EXPECT_EQ(first[3].substr(10, 18), "  ______________  ");
+    EXPECT_EQ(end_run(r), 3);
+    EXPECT_EQ(play(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plr2.toe"));
+}
+
+TEST_F(PlayTest, MissingQuestionFileEndsWithADiskError)
+{
+    std::filesystem::remove(dir + "/et15.qas");
+    // Politics begins with file 15 in month 0.
+    script = NEW_GAME;
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(last_screen[2].substr(0, 20), "|ERROR. Check disk! ");
+    EXPECT_EQ(saved().resumable, 1);
+}
