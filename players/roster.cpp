@@ -21,8 +21,10 @@ static const char FREE_LINE[] = "  ______________  ";
 static char slot_lines[SLOTS][19];
 static int slot_used[SLOTS];
 
-static void read_slots()
+// Reads the names of the four files; 1 when one could not be read.
+static int read_slots()
 {
+    int unreadable = 0;
     for (int s = 0; s < SLOTS; s++)
     {
         char name[16];
@@ -39,7 +41,7 @@ static void read_slots()
         char bytes[PLAYER_NAME_SIZE] = {};
         if (plat_file_read(handle, bytes, PLAYER_NAME_SIZE) < 0)
         {
-            show_message("Unable to read player file.");
+            unreadable = 1;
         }
         else
         {
@@ -55,6 +57,7 @@ static void read_slots()
         }
         plat_file_close(handle);
     }
+    return unreadable;
 }
 
 static void draw_roster()
@@ -96,8 +99,13 @@ static void enter_name(int line)
 
 int player_roster()
 {
-    read_slots();
+    int unreadable = read_slots();
     draw_roster();
+    // Told after the hints, so that it stands over the last of them.
+    if (unreadable)
+    {
+        show_message("Unable to read player file.");
+    }
     int line = FIRST_SLOT_LINE;
     wnd_highlight(roster_wnd, 0, line, 0);
     kbd_flush();

@@ -445,3 +445,24 @@ TEST_F(PlayTest, MissingQuestionFileEndsWithADiskError)
     EXPECT_EQ(last_screen[2].substr(0, 20), "|ERROR. Check disk! ");
     EXPECT_EQ(saved().resumable, 1);
 }
+
+TEST_F(PlayTest, GameSavedAfterItsTwelfthMonthEndsAsTimeUp)
+{
+    PLAYER p = {};
+    snprintf(p.name, sizeof p.name, "Late ");
+    p.resumable = 1;
+    p.month = 12;
+    p.steps = 2;
+    p.score = 50;
+    uint8_t image[PLAYER_SIZE];
+    player_pack(p, image);
+    write_file(dir + "/plr1.toe",
+               std::vector<uint8_t>(image, image + PLAYER_SIZE));
+    // The used slot, then " Resume".
+    script = {"RET", "RET"};
+    EXPECT_EQ(play(), 0);
+    EXPECT_EQ(count("month"), 0);
+    EXPECT_EQ(last_screen[2].substr(0, 24), "|Career steps taken: 2. ");
+    EXPECT_EQ(saved().resumable, 0);
+    EXPECT_EQ(saved().month, 12);
+}

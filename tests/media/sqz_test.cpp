@@ -144,3 +144,16 @@ TEST_F(SqzTest, BackloadDrawsTheNamedPicture)
     EXPECT_EQ(at(36, 16), 0xFF);
     EXPECT_EQ(at(36, 15), 0x00);
 }
+
+TEST_F(SqzTest, BoxesCloseForAPictureOnlyWhenNoPlaceIsShown)
+{
+    scr_init();
+    wnd_open(message_line);
+    scene_shown = 3;
+    show_announcement("stays");
+    backload(7);
+    EXPECT_EQ(announce_box.is_open, 1);
+    scene_shown = 0;
+    backload(1);
+    EXPECT_EQ(announce_box.is_open, 0);
+}
