@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake g++ make pkg-config libpng-dev libgtest-dev"
+PACKAGES="cmake g++ make pkg-config libpng-dev libgtest-dev libbenchmark-dev"
 
 need_packages()
 {
