@@ -213,6 +213,8 @@ void run_set()
     }
 }
 
+int month_in_play;
+
 void month_turn()
 {
     // The month counts as played whatever ended it.
@@ -241,8 +243,10 @@ void run_play()
         }
         while (game_state == GAME_RUNNING)
         {
+            month_in_play = 1;
             run_set();
             month_turn();
+            month_in_play = 0;
         }
         return;
     }

@@ -14,3 +14,6 @@ void boss_question();
 
 // After each Game month: the next month, and time up after the twelfth.
 void month_turn();
+
+// 1 while a Game month's set of questions runs, before its month turn.
+extern int month_in_play;

@@ -17,6 +17,32 @@
 
 int16_t game_state;
 
+// 1 from the first write of the record, when play begins.
+static int playing;
+
+// The machine is being switched off (the window closed, the process told
+// to stop): a game in progress is saved as " Quit   " would save it.
+static void switched_off()
+{
+    if (playing)
+    {
+        // As a quit: the month counts as played, as the month turn after
+        // a quit counts it.
+        if (game_state == GAME_RUNNING)
+        {
+            game_state = GAME_QUIT;
+        }
+        if (month_in_play)
+        {
+            month_turn();
+        }
+        int over = game_state == GAME_GOAL || game_state == GAME_TIME_UP;
+        player.resumable = over ? 0 : 1;
+        save_player();
+    }
+    plat_exit(0);
+}
+
 int start_up()
 {
     game_state = GAME_RUNNING;
@@ -36,6 +62,7 @@ int start_up()
     // The first write also creates a new player's file; a failure has
     // been reported and the file is written again at the game's end.
     write_player();
+    playing = 1;
     return 0;
 }
 
@@ -59,6 +86,7 @@ void start_game()
 
 void run_program()
 {
+    plat_set_break_handler(switched_off);
     if (start_up() < 0)
     {
         finish_run(0);

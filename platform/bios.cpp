@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,17 +14,75 @@ BIOS_VIDEO bios_video;
 
 static uint8_t frame[PLAT_FRAME_SIZE];
 
-// The sixteen colours of the CGA's RGBI lines; colour 6 shows brown, as
-// the colour monitor's circuit makes it.
+// The sixteen colours of the CGA's RGBI lines as a colour display shows
+// them, in the levels 00, 55, AA and FF that PC emulators agree on: the
+// intensity line adds 55 to each gun, and colour 6 is brown, AA5500, as
+// the display's own circuit halves its green.
 static const uint32_t CGA_RGB[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
     0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
     0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
+// A green monochrome monitor shows each colour number as a shade of its
+// phosphor by how bright the colour is: its luma, 0.30 R + 0.59 G +
+// 0.11 B, drives the green and a fifth of it the red and blue.
+static const uint32_t CGA_GREEN[16] = {
+    0x000000, 0x041304, 0x146414, 0x187718, 0x0A330A, 0x0E460E,
+    0x146514, 0x22AA22, 0x115511, 0x156815, 0x25B925, 0x29CC29,
+    0x1B881B, 0x1F9B1F, 0x2FEC2F, 0x33FF33,
+};
+
+void (*bios_break_handler)();
+
+uint32_t bios_rgb(uint8_t number)
+{
+    return CGA_RGB[number & 15];
+}
+
+uint32_t bios_green(uint8_t number)
+{
+    return CGA_GREEN[number & 15];
+}
+
+void plat_monitor(uint8_t green)
+{
+    bios_video.green = green ? 1 : 0;
+}
+
+void plat_set_break_handler(void (*handler)())
+{
+    bios_break_handler = handler;
+}
+
 uint8_t *plat_frame()
 {
     return frame;
+}
+
+void bios_colour_numbers(uint8_t numbers[4])
+{
+    uint8_t bright = (bios_video.background & 0x10) ? 8 : 0;
+    numbers[0] = bios_video.background & 15;
+    if (bios_video.mode_control & 0x04)
+    {
+        // Colour burst off: a colour display shows cyan, red and grey.
+        numbers[1] = 3 | bright;
+        numbers[2] = 4 | bright;
+        numbers[3] = 7 | bright;
+    }
+    else if (bios_video.palette & 1)
+    {
+        numbers[1] = 3 | bright;
+        numbers[2] = 5 | bright;
+        numbers[3] = 7 | bright;
+    }
+    else
+    {
+        numbers[1] = 2 | bright;
+        numbers[2] = 4 | bright;
+        numbers[3] = 6 | bright;
+    }
 }
 
 void bios_colours(uint32_t rgb[4])
@@ -34,26 +93,12 @@ void bios_colours(uint32_t rgb[4])
         rgb[0] = rgb[1] = rgb[2] = rgb[3] = 0;
         return;
     }
-    uint8_t bright = (bios_video.background & 0x10) ? 8 : 0;
-    rgb[0] = CGA_RGB[bios_video.background & 15];
-    if (bios_video.mode_control & 0x04)
+    uint8_t numbers[4];
+    bios_colour_numbers(numbers);
+    for (int i = 0; i < 4; i++)
     {
-        // Colour burst off: a colour monitor shows cyan, red and grey.
-        rgb[1] = CGA_RGB[3 | bright];
-        rgb[2] = CGA_RGB[4 | bright];
-        rgb[3] = CGA_RGB[7 | bright];
-    }
-    else if (bios_video.palette & 1)
-    {
-        rgb[1] = CGA_RGB[3 | bright];
-        rgb[2] = CGA_RGB[5 | bright];
-        rgb[3] = CGA_RGB[7 | bright];
-    }
-    else
-    {
-        rgb[1] = CGA_RGB[2 | bright];
-        rgb[2] = CGA_RGB[4 | bright];
-        rgb[3] = CGA_RGB[6 | bright];
+        rgb[i] = bios_video.green ? CGA_GREEN[numbers[i]]
+                                  : CGA_RGB[numbers[i]];
     }
 }
 
@@ -249,18 +294,31 @@ constexpr int FILE_HANDLES = 16;
 static int file_fds[FILE_HANDLES];
 static int file_used[FILE_HANDLES];
 static char file_dir[1024];
+static char read_dir[1024];
 
 void bios_file_dir(const char *dir)
 {
     snprintf(file_dir, sizeof file_dir, "%s", dir ? dir : "");
 }
 
-// The host path of a name in the run's directory; -1 if it is too long.
+void bios_read_dir(const char *dir)
+{
+    snprintf(read_dir, sizeof read_dir, "%s", dir ? dir : "");
+}
+
+// The host path of a name in a directory; -1 if it is too long.
+static int path_in(const char *dir, const char *name, char *path,
+                   size_t size)
+{
+    int n = dir[0] ? snprintf(path, size, "%s/%s", dir, name)
+                   : snprintf(path, size, "%s", name);
+    return n < 0 || (size_t)n >= size ? -1 : 1;
+}
+
+// The host path of a name in the run's directory.
 static int host_path(const char *name, char *path, size_t size)
 {
-    int n = file_dir[0] ? snprintf(path, size, "%s/%s", file_dir, name)
-                        : snprintf(path, size, "%s", name);
-    return n < 0 || (size_t)n >= size ? -1 : 1;
+    return path_in(file_dir, name, path, size);
 }
 
 static int new_handle(int fd)
@@ -300,7 +358,13 @@ int plat_file_open(const char *name)
     {
         return -1;
     }
-    return new_handle(open(path, O_RDONLY));
+    int fd = open(path, O_RDONLY);
+    if (fd < 0 && errno == ENOENT && read_dir[0] &&
+        path_in(read_dir, name, path, sizeof path) > 0)
+    {
+        fd = open(path, O_RDONLY);
+    }
+    return new_handle(fd);
 }
 
 int plat_file_create(const char *name)
@@ -417,8 +481,10 @@ void bios_reset()
 {
     memset(frame, 0, sizeof frame);
     bios_video = BIOS_VIDEO{};
+    bios_break_handler = nullptr;
     plat_key_flush();
     write_room = -1;
+    read_dir[0] = 0;
     for (int h = 0; h < FILE_HANDLES; h++)
     {
         if (file_used[h])

@@ -21,12 +21,25 @@ struct BIOS_VIDEO
     uint8_t cursor_row;
     uint8_t cursor_col;
     const uint8_t *graphics_chars; // shapes of codes 128-255, or null
+    uint8_t green;        // 1 when a green monochrome monitor is attached
 };
 
 extern BIOS_VIDEO bios_video;
 
-// The four colours (0x00RRGGBB) that pixel values 0-3 show now.
+// The CGA colour numbers (0-15) that pixel values 0-3 show now.
+void bios_colour_numbers(uint8_t numbers[4]);
+
+// The four colours (0x00RRGGBB) that pixel values 0-3 show now, on the
+// monitor attached.
 void bios_colours(uint32_t rgb[4]);
+
+// The colour of a CGA colour number on a colour display, and on a green
+// monochrome one.
+uint32_t bios_rgb(uint8_t number);
+uint32_t bios_green(uint8_t number);
+
+// The break handler set by the program, or null.
+extern void (*bios_break_handler)();
 
 // The BIOS keyboard buffer holds 15 keys; a 16th is dropped (returns 0).
 int bios_key_push(uint16_t key);
@@ -38,6 +51,10 @@ void backend_keys_wanted();
 
 // The directory that file names are relative to ("" = the current one).
 void bios_file_dir(const char *dir);
+
+// A second directory that files are read from when the first has no file
+// of the name (the installed data files); "" for none.
+void bios_read_dir(const char *dir);
 
 // A disk with room for only so many more bytes (-1: as much as the host
 // has), so that writes come out short.

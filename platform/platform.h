@@ -45,6 +45,10 @@ void plat_set_palette(uint8_t id, uint8_t value);
 // CGA mode-control register, port 3D8h.
 void plat_mode_control(uint8_t value);
 
+// The monitor on the CGA's output: 0 a colour display, 1 a green
+// monochrome one.
+void plat_monitor(uint8_t green);
+
 // BIOS keyboard: the next key word (scan code << 8 | character) without
 // taking it, or -1 when the buffer is empty.
 int plat_key_test();
@@ -80,6 +84,11 @@ int plat_file_commit(int handle);
 
 // DOS rename; an existing file of the new name is replaced in one step.
 int plat_file_rename(const char *from, const char *to);
+
+// DOS: the Ctrl-Break vector. The handler is called, from inside a poll
+// of the keyboard or the clock, when the machine is about to be switched
+// off (the window closed, the process told to stop); it must not return.
+void plat_set_break_handler(void (*handler)());
 
 // DOS: ends the program with an exit code.
 [[noreturn]] void plat_exit(int code);

@@ -125,15 +125,18 @@ int read_player()
 
 // Writes the image to a new file and puts it in place of the old one only
 // once all of it is on the disk, so a failed write leaves the old record
-// as it was. 1, or -1 with the message shown.
-static int replace_file(const char *name, const uint8_t *image)
+// as it was. 1, or -1 with the message shown unless quiet.
+static int replace_file(const char *name, const uint8_t *image, int quiet)
 {
     char temp[16];
     snprintf(temp, sizeof temp, "plr%d.new", player_slot);
     int handle = plat_file_create(temp);
     if (handle < 0)
     {
-        show_message("Unable to Create Player file");
+        if (!quiet)
+        {
+            show_message("Unable to Create Player file");
+        }
         return -1;
     }
     int written = plat_file_write(handle, image, PLAYER_SIZE);
@@ -143,7 +146,10 @@ static int replace_file(const char *name, const uint8_t *image)
         plat_file_rename(temp, name) < 0)
     {
         plat_file_delete(temp);
-        show_message("Unable to Write Player file");
+        if (!quiet)
+        {
+            show_message("Unable to Write Player file");
+        }
         return -1;
     }
     return 1;
@@ -155,7 +161,7 @@ int write_player()
     player_file_name(player_slot, name, sizeof name);
     uint8_t image[PLAYER_SIZE];
     player_pack(player, image);
-    while (replace_file(name, image) < 0)
+    while (replace_file(name, image, 0) < 0)
     {
         if (kbd_get() == KEY_ESC && continue_or_quit() == KEY_ESC)
         {
@@ -164,4 +170,13 @@ int write_player()
         }
     }
     return 1;
+}
+
+int save_player()
+{
+    char name[16];
+    player_file_name(player_slot, name, sizeof name);
+    uint8_t image[PLAYER_SIZE];
+    player_pack(player, image);
+    return replace_file(name, image, 1);
 }

@@ -64,3 +64,7 @@ int read_player();
 // Esc and " Quit   " (game state 4). Returns 1 when written, -1 when given
 // up.
 int write_player();
+
+// One attempt at writing the record, asking nothing: for when the machine
+// is being switched off. 1 or -1.
+int save_player();

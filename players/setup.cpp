@@ -1,6 +1,7 @@
 // setup.cpp -- the set-up choices.
 
 #include "players/setup.h"
+#include "platform/platform.h"
 #include "players/player.h"
 #include "screen/menu.h"
 #include "screen/scr.h"
@@ -56,6 +57,7 @@ int setup_choices()
         if (c == 1)
         {
             color_flag = 0;
+            plat_monitor(1);
         }
         c = ask("Select One:\n", " Game", " Practice");
         if (c < 0)

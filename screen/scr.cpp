@@ -55,6 +55,7 @@ void scr_init()
     cursor_glyph = '_';
     glyph_table = font8x8;
     color_flag = 1;
+    plat_monitor(0);
     plat_set_mode(0x04);
     plat_set_graphics_chars(xor_block);
     wnd_open(screen_wnd);

@@ -1,0 +1,511 @@
+// sdl_backend.cpp -- the desktop machine: a window showing the CGA frame,
+// the speaker through the sound card, the keyboard and the clock.
+//
+// Every wait of the program is a poll of the keyboard or the clock, so
+// the polls are where this backend sleeps: a poll that finds nothing new
+// waits for the next event or the next tick before it returns, and the
+// window is drawn only when the frame or the registers have changed.
+
+#include "platform/bios.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/speaker.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <png.h>
+
+constexpr int FRAME_W = 320;
+constexpr int FRAME_H = 200;
+// The 4:3 shape: each pixel 1.2 times as tall as wide, made exact by
+// scaling 5 across and 6 down before the final fit.
+constexpr int ASPECT_X = 5;
+constexpr int ASPECT_Y = 6;
+constexpr uint32_t TICKS_A_DAY = 0x1800B0;
+
+static SDL_Window *window;
+static SDL_Renderer *renderer;
+static SDL_Texture *frame_texture;
+static SDL_Texture *shape_texture; // the frame at 5m x 6m, for 4:3
+static int shape_scale;
+static int square_pixels;          // 0 the 4:3 shape, 1 square pixels
+static int must_draw = 1;
+
+// What was drawn last, to tell when to draw again.
+static uint8_t drawn_frame[PLAT_FRAME_SIZE];
+static uint32_t drawn_colours[4];
+static uint8_t drawn_mode;
+
+static uint64_t title_until; // ms at which a message in the title ends
+
+// The speaker, shared with the audio thread: divisor, and the gate.
+static std::atomic<uint32_t> speaker_state;
+static SDL_AudioDeviceID audio;
+static SPEAKER speaker;
+static uint8_t port61;
+static uint16_t divisor;
+static int latch_bytes;
+
+// The clock: the BIOS count at the start, and when that was.
+static uint32_t start_ticks;
+static uint64_t start_ms;
+static uint32_t last_read = 0xFFFFFFFF;
+static int empty_polls;
+
+static volatile sig_atomic_t told_to_stop;
+
+static void on_signal(int)
+{
+    told_to_stop = 1;
+}
+
+static void audio_callback(void *, Uint8 *stream, int len)
+{
+    uint32_t state = speaker_state.load(std::memory_order_relaxed);
+    speaker_render(speaker, (float *)stream, len / (int)sizeof(float),
+                   (uint16_t)(state & 0xFFFF), (int)(state >> 16));
+}
+
+static void tell_speaker()
+{
+    uint32_t on = (port61 & 3) == 3 ? 1 : 0;
+    speaker_state.store(divisor | on << 16, std::memory_order_relaxed);
+}
+
+void plat_timer_control(uint8_t value)
+{
+    if ((value & 0xC0) == 0x80)
+    {
+        latch_bytes = 2;
+    }
+}
+
+void plat_timer2_data(uint8_t value)
+{
+    if (latch_bytes == 2)
+    {
+        divisor = (uint16_t)((divisor & 0xFF00) | value);
+        latch_bytes = 1;
+    }
+    else if (latch_bytes == 1)
+    {
+        divisor = (uint16_t)((divisor & 0x00FF) | (value << 8));
+        latch_bytes = 0;
+        tell_speaker();
+    }
+}
+
+uint8_t plat_speaker_port_in()
+{
+    return port61;
+}
+
+void plat_speaker_port_out(uint8_t value)
+{
+    port61 = value;
+    tell_speaker();
+}
+
+// The BIOS count now: ticks since local midnight, 1193180 / 65536 a
+// second, wrapping at midnight.
+static uint32_t ticks_now()
+{
+    uint64_t ms = SDL_GetTicks64() - start_ms;
+    uint64_t ticks = start_ticks + ms * 1193180 / (65536ull * 1000);
+    return (uint32_t)(ticks % TICKS_A_DAY);
+}
+
+// Milliseconds until the count next changes.
+static int ms_to_next_tick()
+{
+    uint64_t ms = SDL_GetTicks64() - start_ms;
+    uint64_t done = ms * 1193180 / (65536ull * 1000);
+    uint64_t next_ms = ((done + 1) * 65536ull * 1000 + 1193179) / 1193180;
+    int wait = (int)(next_ms - ms);
+    return wait < 1 ? 1 : wait;
+}
+
+// The window's picture: the frame in the colours shown, scaled by whole
+// numbers, centred on black.
+static void draw()
+{
+    uint32_t rgb[4];
+    bios_colours(rgb);
+    const uint8_t *frame = plat_frame();
+    if (!must_draw && bios_video.mode == drawn_mode &&
+        memcmp(rgb, drawn_colours, sizeof rgb) == 0 &&
+        memcmp(frame, drawn_frame, PLAT_FRAME_SIZE) == 0)
+    {
+        return;
+    }
+    must_draw = 0;
+    memcpy(drawn_frame, frame, PLAT_FRAME_SIZE);
+    memcpy(drawn_colours, rgb, sizeof rgb);
+    drawn_mode = bios_video.mode;
+
+    void *pixels;
+    int pitch;
+    if (SDL_LockTexture(frame_texture, nullptr, &pixels, &pitch) == 0)
+    {
+        for (int y = 0; y < FRAME_H; y++)
+        {
+            uint32_t *row = (uint32_t *)((uint8_t *)pixels + y * pitch);
+            const uint8_t *src = frame + (y & 1) * 8192 + (y >> 1) * 80;
+            for (int x = 0; x < FRAME_W; x++)
+            {
+                int p = (src[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+                row[x] = 0xFF000000 | rgb[p];
+            }
+        }
+        SDL_UnlockTexture(frame_texture);
+    }
+
+    int out_w, out_h;
+    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect dst;
+    int shaped = !square_pixels && SDL_RenderTargetSupported(renderer);
+    if (!shaped)
+    {
+        int k = SDL_min(out_w / FRAME_W, out_h / FRAME_H);
+        k = k < 1 ? 1 : k;
+        dst = {(out_w - FRAME_W * k) / 2, (out_h - FRAME_H * k) / 2,
+               FRAME_W * k, FRAME_H * k};
+        SDL_RenderCopy(renderer, frame_texture, nullptr, &dst);
+    }
+    else
+    {
+        // The largest 4:3 picture that fits; the frame is first scaled by
+        // whole numbers to at least that size, then fitted smoothly, so
+        // rows come out even and pixels sharp.
+        int w = out_w, h = out_w * 3 / 4;
+        if (h > out_h)
+        {
+            h = out_h;
+            w = out_h * 4 / 3;
+        }
+        int m = (h + FRAME_H * ASPECT_Y - 1) / (FRAME_H * ASPECT_Y);
+        m = m < 1 ? 1 : m;
+        if (m != shape_scale)
+        {
+            SDL_DestroyTexture(shape_texture);
+            shape_texture = SDL_CreateTexture(
+                renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                FRAME_W * ASPECT_X * m, FRAME_H * ASPECT_Y * m);
+            SDL_SetTextureScaleMode(shape_texture, SDL_ScaleModeLinear);
+            shape_scale = m;
+        }
+        if (shape_texture &&
+            SDL_SetRenderTarget(renderer, shape_texture) == 0)
+        {
+            SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer, nullptr);
+            dst = {(out_w - w) / 2, (out_h - h) / 2, w, h};
+            SDL_RenderCopy(renderer, shape_texture, nullptr, &dst);
+        }
+    }
+    SDL_RenderPresent(renderer);
+}
+
+static void set_title(const char *text)
+{
+    char title[160];
+    snprintf(title, sizeof title, "deportment%s%s", text ? " - " : "",
+             text ? text : "");
+    SDL_SetWindowTitle(window, title);
+}
+
+// Writes the frame at its own size as a PNG named by the time.
+static void screenshot()
+{
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    char name[64];
+    strftime(name, sizeof name, "deportment-%Y%m%d-%H%M%S.png", &local);
+    FILE *f = fopen(name, "wb");
+    png_structp png = f ? png_create_write_struct(PNG_LIBPNG_VER_STRING,
+                                                  nullptr, nullptr, nullptr)
+                        : nullptr;
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_write_struct(&png, &info);
+        if (f)
+        {
+            fclose(f);
+        }
+        set_title("could not write a screenshot");
+        title_until = SDL_GetTicks64() + 2000;
+        return;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, FRAME_W, FRAME_H, 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    uint32_t rgb[4];
+    bios_colours(rgb);
+    const uint8_t *frame = plat_frame();
+    static uint8_t row[FRAME_W * 3];
+    for (int y = 0; y < FRAME_H; y++)
+    {
+        const uint8_t *src = frame + (y & 1) * 8192 + (y >> 1) * 80;
+        for (int x = 0; x < FRAME_W; x++)
+        {
+            uint32_t c = rgb[(src[x >> 2] >> (6 - 2 * (x & 3))) & 3];
+            row[3 * x] = (uint8_t)(c >> 16);
+            row[3 * x + 1] = (uint8_t)(c >> 8);
+            row[3 * x + 2] = (uint8_t)c;
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    fclose(f);
+    char text[96];
+    snprintf(text, sizeof text, "screenshot %s", name);
+    set_title(text);
+    title_until = SDL_GetTicks64() + 2000;
+}
+
+static void switch_off()
+{
+    if (bios_break_handler)
+    {
+        bios_break_handler();
+    }
+    plat_exit(0);
+}
+
+static void handle(const SDL_Event &e)
+{
+    if (e.type == SDL_QUIT)
+    {
+        switch_off();
+    }
+    else if (e.type == SDL_WINDOWEVENT)
+    {
+        must_draw = 1;
+    }
+    else if (e.type == SDL_TEXTINPUT)
+    {
+        for (const char *p = e.text.text; *p; p++)
+        {
+            int w = sdl_char_word((unsigned char)*p);
+            if (w >= 0)
+            {
+                bios_key_push((uint16_t)w);
+            }
+        }
+    }
+    else if (e.type == SDL_KEYDOWN)
+    {
+        SDL_Keycode k = e.key.keysym.sym;
+        Uint16 mod = e.key.keysym.mod;
+        if ((k == SDLK_RETURN && (mod & KMOD_ALT)) || k == SDLK_F11)
+        {
+            if (!e.key.repeat)
+            {
+                int full = SDL_GetWindowFlags(window) &
+                           SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(
+                    window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                must_draw = 1;
+            }
+            return;
+        }
+        if (k == SDLK_F10)
+        {
+            if (!e.key.repeat)
+            {
+                square_pixels = !square_pixels;
+                must_draw = 1;
+            }
+            return;
+        }
+        if (k == SDLK_F12 || k == SDLK_PRINTSCREEN)
+        {
+            if (!e.key.repeat)
+            {
+                screenshot();
+            }
+            return;
+        }
+        int w = sdl_key_word(k, (mod & KMOD_NUM) != 0);
+        if (w >= 0)
+        {
+            bios_key_push((uint16_t)w);
+        }
+    }
+}
+
+// Takes the events that have come, draws what changed; waits up to
+// timeout ms for one when none has.
+static void pump(int timeout)
+{
+    if (told_to_stop)
+    {
+        switch_off();
+    }
+    draw();
+    if (title_until && SDL_GetTicks64() >= title_until)
+    {
+        title_until = 0;
+        set_title(nullptr);
+    }
+    SDL_Event e;
+    if (timeout > 0 ? SDL_WaitEventTimeout(&e, timeout) : SDL_PollEvent(&e))
+    {
+        handle(e);
+        while (SDL_PollEvent(&e))
+        {
+            handle(e);
+        }
+    }
+    if (told_to_stop)
+    {
+        switch_off();
+    }
+}
+
+void backend_keys_wanted()
+{
+    // The first empty look takes what has come; the next ones wait for
+    // an event. A key wait watches nothing else, so they may sleep long.
+    pump(empty_polls++ ? 250 : 0);
+    if (bios_key_count() > 0)
+    {
+        empty_polls = 0;
+    }
+}
+
+uint32_t plat_ticks()
+{
+    uint32_t t = ticks_now();
+    if (t == last_read)
+    {
+        // Asked again within the same tick: the program is waiting, so
+        // sleep until the count moves, taking events meanwhile.
+        while ((t = ticks_now()) == last_read)
+        {
+            pump(ms_to_next_tick());
+        }
+    }
+    else
+    {
+        pump(0);
+    }
+    last_read = t;
+    return t;
+}
+
+void plat_exit(int code)
+{
+    sdl_stop();
+    exit(code);
+}
+
+int sdl_start()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's own surface, not a GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+    {
+        return -1;
+    }
+    signal(SIGINT, on_signal);
+    signal(SIGTERM, on_signal);
+    signal(SIGHUP, on_signal);
+
+    // The largest whole scale of the 4:3 picture that fits the desktop.
+    SDL_Rect usable = {0, 0, 1280, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int k = 1;
+    while (FRAME_W * (k + 1) <= usable.w - 32 &&
+           FRAME_H * 6 / 5 * (k + 1) <= usable.h - 64)
+    {
+        k++;
+    }
+    window = SDL_CreateWindow("deportment", SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, FRAME_W * k,
+                              FRAME_H * 6 / 5 * k,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+    {
+        SDL_Quit();
+        return -1;
+    }
+    // The window is drawn only when the frame changes, a few times a
+    // second at most, so the software renderer serves, and it spares the
+    // memory of a GL driver.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE |
+                                                  SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+    {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    }
+    if (!renderer)
+    {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return -1;
+    }
+    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, FRAME_W,
+                                      FRAME_H);
+    // Sharp pixels for the frame itself.
+    SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
+    SDL_StartTextInput();
+
+    // Without a sound card the game plays silently.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    {
+        SDL_AudioSpec want = {}, have;
+        want.freq = 48000;
+        want.format = AUDIO_F32SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        want.callback = audio_callback;
+        speaker_init(speaker, 48000);
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (audio)
+        {
+            speaker_init(speaker, have.freq);
+            SDL_PauseAudioDevice(audio, 0);
+        }
+    }
+
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    uint64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    start_ticks = (uint32_t)(seconds * 1193180 / 65536 % TICKS_A_DAY);
+    start_ms = SDL_GetTicks64();
+    return 1;
+}
+
+void sdl_stop()
+{
+    if (audio)
+    {
+        SDL_CloseAudioDevice(audio);
+        audio = 0;
+    }
+    if (window)
+    {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    SDL_Quit();
+}
