@@ -4,12 +4,15 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake g++ make pkg-config libpng-dev libgtest-dev libbenchmark-dev"
+# The game needs the first line; the tests the second as well: a virtual
+# X display, key sending and screenshots for the desktop game's test.
+PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev"
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick"
 
 need_packages()
 {
     missing=""
-    for p in $PACKAGES; do
+    for p in $PACKAGES $1; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null |
             grep -q "install ok installed"; then
             missing="$missing $p"
@@ -34,12 +37,12 @@ build()
 
 case "${1:-}" in
 play)
-    need_packages
+    need_packages ""
     build OFF OFF
-    exec build/deportment-headless --interactive --dir build/game
+    exec build/deportment
     ;;
 test)
-    need_packages
+    need_packages "$TEST_PACKAGES"
     build ON ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;

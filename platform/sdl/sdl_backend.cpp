@@ -417,6 +417,14 @@ void plat_exit(int code)
 
 int sdl_start()
 {
+    // A window needs an X11 or Wayland session; SDL would otherwise take
+    // the console or an invisible screen.
+    const char *x11 = getenv("DISPLAY");
+    const char *wayland = getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland))
+    {
+        return -1;
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's own surface, not a GL texture behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

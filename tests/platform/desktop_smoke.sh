@@ -1,0 +1,93 @@
+#!/bin/sh
+# desktop_smoke.sh -- the desktop game under a virtual X display: it opens
+# its window on the title, takes keys, shows the roster as the headless
+# driver does, and a stop signal during a game saves the game as a quit.
+#
+#   desktop_smoke.sh DEPORTMENT DEPORTMENT_HEADLESS GAME_FOLDER
+set -eu
+game=$1
+headless=$2
+data=$3
+
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=
+pid=
+cleanup()
+{
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail()
+{
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Without a display the game says so and no run begins.
+if env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>"$work/err"; then
+    fail "started without a display"
+fi
+grep -q deportment-headless "$work/err" || fail "no word of the driver"
+
+display=:$(( $$ % 400 + 100 ))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg"
+cd "$work"
+
+"$game" &
+pid=$!
+window=
+for i in $(seq 1 100); do
+    window=$(xdotool search --name '^deportment' 2>/dev/null | head -n 1) &&
+        [ -n "$window" ] && break
+    sleep 0.05
+done
+[ -n "$window" ] || fail "no window"
+sleep 0.5
+import -window root title.png
+mean=$(convert title.png -format '%[fx:mean]' info:)
+awk "BEGIN { exit !($mean > 0.01) }" || fail "the title is not shown"
+
+# After the title's two seconds, the roster: the game's own screenshot of
+# it is the headless driver's, pixel for pixel.
+sleep 2.5
+import -window root root.png
+[ "$(convert root.png -format %k info:)" -ge 3 ] || fail "no roster"
+xdotool key --window "$window" F12
+sleep 0.5
+shot=$(ls deportment-*.png 2>/dev/null | head -n 1)
+[ -n "$shot" ] || fail "no screenshot"
+mkdir run
+cp "$data"/* run/
+echo "SNAP headless ESC RET" | "$headless" --dir run --snap-dir . >/dev/null
+[ "$(convert "$shot" rgb:- | md5sum)" = \
+  "$(convert headless.png rgb:- | md5sum)" ] || fail "the roster differs"
+
+# A new player starts a game; a stop signal at the first appointments
+# page saves it as a quit would: resumable, the month played.
+xdotool key --window "$window" Return
+sleep 0.2
+xdotool type --window "$window" Ann
+for k in Return Return Return Return Return; do
+    sleep 0.3
+    xdotool key --window "$window" "$k"
+done
+sleep 1
+kill -TERM "$pid"
+wait "$pid" || fail "did not exit 0"
+pid=
+file="$work/xdg/deportment/plr1.toe"
+[ "$(stat -c %s "$file")" = 641 ] || fail "no player file"
+resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
+month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
+[ "$resumable" = 1 ] || fail "resumable is $resumable"
+[ "$month" = 1 ] || fail "month is $month"
+echo "ok"
