@@ -122,16 +122,7 @@ void boss_question()
         return;
     }
     show_figure(FRAME_NEUTRAL);
-    for (int pass = 0; pass < 3; pass++)
-    {
-        for (int j = 0; j < 3; j++)
-        {
-            int r = random(3);
-            uint8_t t = boss_answer_order[j];
-            boss_answer_order[j] = boss_answer_order[r];
-            boss_answer_order[r] = t;
-        }
-    }
+    shuffle_answers(boss_answer_order);
     int k = player.boss_passed;
     uint8_t record[INDEX_RECORD];
     for (int i = 0; i < INDEX_RECORD; i++)

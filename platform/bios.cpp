@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <png.h>
 #include <unistd.h>
 
 BIOS_VIDEO bios_video;
@@ -477,8 +478,93 @@ int plat_file_delete(const char *name)
     return unlink(path) == 0 ? 0 : -1;
 }
 
+BIOS_SPEAKER bios_speaker;
+
+void plat_timer_control(uint8_t value)
+{
+    // 0xB6: channel 2, low byte then high byte, square wave.
+    if ((value & 0xC0) == 0x80)
+    {
+        bios_speaker.latch_bytes = 2;
+    }
+}
+
+void plat_timer2_data(uint8_t value)
+{
+    BIOS_SPEAKER &s = bios_speaker;
+    if (s.latch_bytes == 2)
+    {
+        s.divisor = (uint16_t)((s.divisor & 0xFF00) | value);
+        s.latch_bytes = 1;
+    }
+    else if (s.latch_bytes == 1)
+    {
+        s.divisor = (uint16_t)((s.divisor & 0x00FF) | (value << 8));
+        s.latch_bytes = 0;
+        backend_speaker_changed(0);
+    }
+}
+
+uint8_t plat_speaker_port_in()
+{
+    return bios_speaker.port61;
+}
+
+void plat_speaker_port_out(uint8_t value)
+{
+    uint8_t before = bios_speaker.port61;
+    bios_speaker.port61 = value;
+    if ((before & 3) != (value & 3))
+    {
+        backend_speaker_changed(1);
+    }
+}
+
+int bios_write_png(const char *path)
+{
+    FILE *f = fopen(path, "wb");
+    if (!f)
+    {
+        return -1;
+    }
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
+                                nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_write_struct(&png, &info);
+        fclose(f);
+        return -1;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, 320, 200, 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    uint32_t rgb[4];
+    bios_colours(rgb);
+    static uint8_t row[320 * 3];
+    for (int y = 0; y < 200; y++)
+    {
+        const uint8_t *src = frame + (y & 1) * 8192 + (y >> 1) * 80;
+        for (int x = 0; x < 320; x++)
+        {
+            uint32_t c = rgb[(src[x >> 2] >> (6 - 2 * (x & 3))) & 3];
+            row[x * 3] = (uint8_t)(c >> 16);
+            row[x * 3 + 1] = (uint8_t)(c >> 8);
+            row[x * 3 + 2] = (uint8_t)c;
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return fclose(f) == 0 ? 1 : -1;
+}
+
 void bios_reset()
 {
+    bios_speaker = BIOS_SPEAKER{};
     memset(frame, 0, sizeof frame);
     bios_video = BIOS_VIDEO{};
     bios_break_handler = nullptr;

@@ -41,6 +41,23 @@ uint32_t bios_green(uint8_t number);
 // The break handler set by the program, or null.
 extern void (*bios_break_handler)();
 
+// Timer channel 2 and port 61h as the program has set them.
+struct BIOS_SPEAKER
+{
+    uint8_t port61;
+    uint16_t divisor;
+    int latch_bytes; // bytes of a divisor still to come on port 42h
+};
+
+extern BIOS_SPEAKER bios_speaker;
+
+// Told when channel 2 has a new divisor (gate 0) or the gate bits of port
+// 61h have changed (gate 1).
+void backend_speaker_changed(int gate);
+
+// Writes the frame as a 320x200 PNG in the colours now shown; 1 or -1.
+int bios_write_png(const char *path);
+
 // The BIOS keyboard buffer holds 15 keys; a 16th is dropped (returns 0).
 int bios_key_push(uint16_t key);
 int bios_key_count();

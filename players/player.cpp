@@ -123,11 +123,15 @@ int read_player()
     return 1;
 }
 
-// Writes the image to a new file and puts it in place of the old one only
-// once all of it is on the disk, so a failed write leaves the old record
-// as it was. 1, or -1 with the message shown unless quiet.
-static int replace_file(const char *name, const uint8_t *image, int quiet)
+// Writes the record to a new file and puts it in place of the old one
+// only once all of it is on the disk, so a failed write leaves the old
+// record as it was. 1, or -1 with the message shown unless quiet.
+static int save_record(int quiet)
 {
+    char name[16];
+    player_file_name(player_slot, name, sizeof name);
+    uint8_t image[PLAYER_SIZE];
+    player_pack(player, image);
     char temp[16];
     snprintf(temp, sizeof temp, "plr%d.new", player_slot);
     int handle = plat_file_create(temp);
@@ -157,11 +161,7 @@ static int replace_file(const char *name, const uint8_t *image, int quiet)
 
 int write_player()
 {
-    char name[16];
-    player_file_name(player_slot, name, sizeof name);
-    uint8_t image[PLAYER_SIZE];
-    player_pack(player, image);
-    while (replace_file(name, image, 0) < 0)
+    while (save_record(0) < 0)
     {
         if (kbd_get() == KEY_ESC && continue_or_quit() == KEY_ESC)
         {
@@ -174,9 +174,5 @@ int write_player()
 
 int save_player()
 {
-    char name[16];
-    player_file_name(player_slot, name, sizeof name);
-    uint8_t image[PLAYER_SIZE];
-    player_pack(player, image);
-    return replace_file(name, image, 1);
+    return save_record(1);
 }

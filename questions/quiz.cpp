@@ -216,19 +216,24 @@ static void put_question(int scene)
     scene_shown = (int16_t)scene;
 }
 
-// Fills the answer list in the shuffled order; the right position.
-static int offer_answers(const uint8_t record[INDEX_RECORD])
+void shuffle_answers(uint8_t order[3])
 {
     for (int pass = 0; pass < 3; pass++)
     {
         for (int j = 0; j < 3; j++)
         {
             int r = random(3);
-            uint8_t t = answer_order[j];
-            answer_order[j] = answer_order[r];
-            answer_order[r] = t;
+            uint8_t t = order[j];
+            order[j] = order[r];
+            order[r] = t;
         }
     }
+}
+
+// Fills the answer list in the shuffled order; the right position.
+static int offer_answers(const uint8_t record[INDEX_RECORD])
+{
+    shuffle_answers(answer_order);
     int right = 1;
     for (int j = 0; j < 3; j++)
     {

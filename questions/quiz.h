@@ -32,6 +32,10 @@ int judge_typed();
 // state is no longer 0.
 int choose_answer(int count, int first);
 
+// Shuffles an answer order: three passes, each swapping every place with
+// a random one.
+void shuffle_answers(uint8_t order[3]);
+
 // Adds points to the score; in Game mode brings the career steps.
 void add_points(int points);
 

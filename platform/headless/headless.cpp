@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <png.h>
 
 static uint32_t clock_now;
 static int clock_seen;
@@ -15,9 +14,6 @@ static int (*key_source)();
 static void (*exit_hook)(int);
 static long empty_asks;
 
-static uint8_t port61;
-static uint16_t divisor;
-static int latch_bytes; // bytes of the divisor still to come on port 42h
 static SPEAKER_EVENT speaker_log[SPEAKER_LOG_SIZE];
 static int speaker_count;
 
@@ -31,9 +27,6 @@ void headless_reset()
     clock_seen = 0;
     key_source = nullptr;
     empty_asks = 0;
-    port61 = 0;
-    divisor = 0;
-    latch_bytes = 0;
     speaker_count = 0;
     bios_file_dir("");
 }
@@ -104,54 +97,15 @@ uint32_t plat_ticks()
     return clock_now;
 }
 
-static void log_speaker(int is_gate)
+void backend_speaker_changed(int gate)
 {
     if (speaker_count < SPEAKER_LOG_SIZE)
     {
         SPEAKER_EVENT &e = speaker_log[speaker_count++];
         e.tick = clock_now;
-        e.divisor = divisor;
-        e.on = (port61 & 3) == 3;
-        e.is_gate = (uint8_t)is_gate;
-    }
-}
-
-void plat_timer_control(uint8_t value)
-{
-    // 0xB6: channel 2, low byte then high byte, square wave.
-    if ((value & 0xC0) == 0x80)
-    {
-        latch_bytes = 2;
-    }
-}
-
-void plat_timer2_data(uint8_t value)
-{
-    if (latch_bytes == 2)
-    {
-        divisor = (uint16_t)((divisor & 0xFF00) | value);
-        latch_bytes = 1;
-    }
-    else if (latch_bytes == 1)
-    {
-        divisor = (uint16_t)((divisor & 0x00FF) | (value << 8));
-        latch_bytes = 0;
-        log_speaker(0);
-    }
-}
-
-uint8_t plat_speaker_port_in()
-{
-    return port61;
-}
-
-void plat_speaker_port_out(uint8_t value)
-{
-    uint8_t before = port61;
-    port61 = value;
-    if ((before & 3) != (value & 3))
-    {
-        log_speaker(1);
+        e.divisor = bios_speaker.divisor;
+        e.on = (bios_speaker.port61 & 3) == 3;
+        e.is_gate = (uint8_t)gate;
     }
 }
 
@@ -251,42 +205,5 @@ void headless_read_screen(const uint8_t (*glyphs)[8], char lines[25][41])
 
 int headless_write_png(const char *path)
 {
-    FILE *f = fopen(path, "wb");
-    if (!f)
-    {
-        return -1;
-    }
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
-                                nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_write_struct(&png, &info);
-        fclose(f);
-        return -1;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, 320, 200, 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    uint32_t rgb[4];
-    bios_colours(rgb);
-    const uint8_t *frame = plat_frame();
-    static uint8_t row[320 * 3];
-    for (int y = 0; y < 200; y++)
-    {
-        for (int x = 0; x < 320; x++)
-        {
-            uint32_t c = rgb[pixel(frame, x, y)];
-            row[x * 3] = (uint8_t)(c >> 16);
-            row[x * 3 + 1] = (uint8_t)(c >> 8);
-            row[x * 3 + 2] = (uint8_t)c;
-        }
-        png_write_row(png, row);
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return fclose(f) == 0 ? 1 : -1;
+    return bios_write_png(path);
 }

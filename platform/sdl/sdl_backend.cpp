@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <png.h>
 
 constexpr int FRAME_W = 320;
 constexpr int FRAME_H = 200;
@@ -49,9 +48,6 @@ static uint64_t title_until; // ms at which a message in the title ends
 static std::atomic<uint32_t> speaker_state;
 static SDL_AudioDeviceID audio;
 static SPEAKER speaker;
-static uint8_t port61;
-static uint16_t divisor;
-static int latch_bytes;
 
 // The clock: the BIOS count at the start, and when that was.
 static uint32_t start_ticks;
@@ -73,44 +69,11 @@ static void audio_callback(void *, Uint8 *stream, int len)
                    (uint16_t)(state & 0xFFFF), (int)(state >> 16));
 }
 
-static void tell_speaker()
+void backend_speaker_changed(int)
 {
-    uint32_t on = (port61 & 3) == 3 ? 1 : 0;
-    speaker_state.store(divisor | on << 16, std::memory_order_relaxed);
-}
-
-void plat_timer_control(uint8_t value)
-{
-    if ((value & 0xC0) == 0x80)
-    {
-        latch_bytes = 2;
-    }
-}
-
-void plat_timer2_data(uint8_t value)
-{
-    if (latch_bytes == 2)
-    {
-        divisor = (uint16_t)((divisor & 0xFF00) | value);
-        latch_bytes = 1;
-    }
-    else if (latch_bytes == 1)
-    {
-        divisor = (uint16_t)((divisor & 0x00FF) | (value << 8));
-        latch_bytes = 0;
-        tell_speaker();
-    }
-}
-
-uint8_t plat_speaker_port_in()
-{
-    return port61;
-}
-
-void plat_speaker_port_out(uint8_t value)
-{
-    port61 = value;
-    tell_speaker();
+    uint32_t on = (bios_speaker.port61 & 3) == 3 ? 1 : 0;
+    speaker_state.store(bios_speaker.divisor | on << 16,
+                        std::memory_order_relaxed);
 }
 
 // The BIOS count now: ticks since local midnight, 1193180 / 65536 a
@@ -232,46 +195,12 @@ static void screenshot()
     localtime_r(&now, &local);
     char name[64];
     strftime(name, sizeof name, "deportment-%Y%m%d-%H%M%S.png", &local);
-    FILE *f = fopen(name, "wb");
-    png_structp png = f ? png_create_write_struct(PNG_LIBPNG_VER_STRING,
-                                                  nullptr, nullptr, nullptr)
-                        : nullptr;
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png)))
+    if (bios_write_png(name) < 0)
     {
-        png_destroy_write_struct(&png, &info);
-        if (f)
-        {
-            fclose(f);
-        }
         set_title("could not write a screenshot");
         title_until = SDL_GetTicks64() + 2000;
         return;
     }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, FRAME_W, FRAME_H, 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    uint32_t rgb[4];
-    bios_colours(rgb);
-    const uint8_t *frame = plat_frame();
-    static uint8_t row[FRAME_W * 3];
-    for (int y = 0; y < FRAME_H; y++)
-    {
-        const uint8_t *src = frame + (y & 1) * 8192 + (y >> 1) * 80;
-        for (int x = 0; x < FRAME_W; x++)
-        {
-            uint32_t c = rgb[(src[x >> 2] >> (6 - 2 * (x & 3))) & 3];
-            row[3 * x] = (uint8_t)(c >> 16);
-            row[3 * x + 1] = (uint8_t)(c >> 8);
-            row[3 * x + 2] = (uint8_t)c;
-        }
-        png_write_row(png, row);
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    fclose(f);
     char text[96];
     snprintf(text, sizeof text, "screenshot %s", name);
     set_title(text);
