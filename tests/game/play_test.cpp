@@ -138,6 +138,12 @@ struct PlayTest : ::testing::Test
         std::filesystem::remove_all(dir);
     }
 
+    // The last event, or an empty one.
+    EVENT last()
+    {
+        return events.empty() ? EVENT{} : events.back();
+    }
+
     // The player's answer to a screen.
     std::string decide(const std::vector<std::string> &s)
     {
@@ -147,7 +153,7 @@ struct PlayTest : ::testing::Test
         {
             // Quit after a Practice set or when the month asked for it,
             // else go on.
-            if (quit_in_month == -2 || events.back().kind == "results")
+            if (quit_in_month == -2 || last().kind == "results")
             {
                 quit_in_month = -1;
                 events.push_back({"quit", ""});
@@ -159,8 +165,7 @@ struct PlayTest : ::testing::Test
         if (s[1].find("APPOINTMENTS:") != std::string::npos)
         {
             std::string date = s[4].substr(10, 11);
-            if (events.empty() || events.back().kind != "month" ||
-                events.back().text != date)
+            if (last().kind != "month" || last().text != date)
             {
                 events.push_back({"month", date});
             }
@@ -180,7 +185,7 @@ struct PlayTest : ::testing::Test
         {
             std::string kind = starts(box, "Stand-in boss") ? "boss"
                                                              : "question";
-            if (events.back().text != box)
+            if (last().text != box)
             {
                 events.push_back({kind, box});
             }

@@ -51,6 +51,8 @@ TEST_F(ReadingTest, FramesAndMixedCells)
     EXPECT_EQ(s[2].substr(0, 5), "+---+");
     EXPECT_EQ(s[0].substr(9, 5), "#####");
     EXPECT_EQ(s[0][20], '#');
+    wnd_close(band);
+    wnd_close(w);
 }
 
 // Runs the driver in a fresh directory; returns its exit code.

@@ -50,6 +50,7 @@ TEST_F(WndTest, LineFrameSurroundsTheInside)
     EXPECT_EQ(screen_row(3).substr(0, 8), " +----+ ");
     // The inverse style clears the inside to a solid field of colour 3.
     EXPECT_EQ(frame_pixel(8 * 3 + 4, 8 * 2 + 2), 3);
+    wnd_close(w);
 }
 
 struct CLOSE_CASE
@@ -109,6 +110,7 @@ TEST_F(WndTest, BandIsCutOutOfThePictureBeneath)
     EXPECT_EQ(frame_pixel(20, 3), 0);
     EXPECT_EQ(frame_pixel(20, 4), 3);
     EXPECT_EQ(screen_row(0).substr(1, 6), "######");
+    wnd_close(w);
 }
 
 struct PUTC_CASE
@@ -233,6 +235,7 @@ TEST_F(WndTest, HighlightTwiceRestoresTheRow)
     wnd_highlight(w, 5, 3, 0);
     EXPECT_EQ(frame_pixel(10 * 8, 4 * 8 + 1), 3);
     EXPECT_EQ(frame_pixel(27 * 8 + 7, 4 * 8 + 1), 3);
+    wnd_close(w);
 }
 
 TEST_F(WndTest, ScrollUpBlanksTheBottomInTheCurrentAttribute)
