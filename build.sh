@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 # The game needs the first line; the tests the second as well: a virtual
 # X display, key sending and screenshots for the desktop game's test.
 PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev"
-TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick"
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev"
 
 need_packages()
 {

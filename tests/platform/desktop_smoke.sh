@@ -1,13 +1,15 @@
 #!/bin/sh
 # desktop_smoke.sh -- the desktop game under a virtual X display: it opens
 # its window on the title, takes keys, shows the roster as the headless
-# driver does, and a stop signal during a game saves the game as a quit.
+# driver does, and a stop signal, or closing the window, during a game
+# saves the game as a quit.
 #
-#   desktop_smoke.sh DEPORTMENT DEPORTMENT_HEADLESS GAME_FOLDER
+#   desktop_smoke.sh DEPORTMENT DEPORTMENT_HEADLESS GAME_FOLDER CLOSE_WINDOW
 set -eu
 game=$1
 headless=$2
 data=$3
+close_window=$4
 
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
@@ -71,23 +73,54 @@ echo "SNAP headless ESC RET" | "$headless" --dir run --snap-dir . >/dev/null
 [ "$(convert "$shot" rgb:- | md5sum)" = \
   "$(convert headless.png rgb:- | md5sum)" ] || fail "the roster differs"
 
-# A new player starts a game; a stop signal at the first appointments
-# page saves it as a quit would: resumable, the month played.
-xdotool key --window "$window" Return
-sleep 0.2
-xdotool type --window "$window" Ann
-for k in Return Return Return Return Return; do
-    sleep 0.3
-    xdotool key --window "$window" "$k"
-done
-sleep 1
+# A new player starts a game; stopping at the first appointments page
+# saves it as a quit would: resumable, the month played. Once by a stop
+# signal, once by closing the window.
+new_game()
+{
+    xdotool key --window "$window" Return
+    sleep 0.2
+    xdotool type --window "$window" Ann
+    for k in Return Return Return Return Return; do
+        sleep 0.3
+        xdotool key --window "$window" "$k"
+    done
+    sleep 1
+}
+check_saved()
+{
+    file="$work/xdg/deportment/plr1.toe"
+    [ "$(stat -c %s "$file")" = 641 ] || fail "$1: no player file"
+    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
+    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
+    [ "$resumable" = 1 ] || fail "$1: resumable is $resumable"
+    [ "$month" = 1 ] || fail "$1: month is $month"
+    rm -f "$file"
+}
+start_game()
+{
+    "$game" &
+    pid=$!
+    window=
+    for i in $(seq 1 100); do
+        window=$(xdotool search --name '^deportment' 2>/dev/null |
+            head -n 1) && [ -n "$window" ] && break
+        sleep 0.05
+    done
+    [ -n "$window" ] || fail "no window"
+    sleep 2.5
+}
+
+new_game
 kill -TERM "$pid"
-wait "$pid" || fail "did not exit 0"
+wait "$pid" || fail "did not exit 0 on a stop signal"
 pid=
-file="$work/xdg/deportment/plr1.toe"
-[ "$(stat -c %s "$file")" = 641 ] || fail "no player file"
-resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
-month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
-[ "$resumable" = 1 ] || fail "resumable is $resumable"
-[ "$month" = 1 ] || fail "month is $month"
+check_saved "stop signal"
+
+start_game
+new_game
+"$close_window" "$window"
+wait "$pid" || fail "did not exit 0 when closed"
+pid=
+check_saved "closed window"
 echo "ok"
