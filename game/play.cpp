@@ -125,12 +125,7 @@ void boss_question()
     shuffle_answers(boss_answer_order);
     int k = player.boss_passed;
     uint8_t record[INDEX_RECORD];
-    for (int i = 0; i < INDEX_RECORD; i++)
-    {
-        // A record past a short index reads as zeros.
-        int at = INDEX_RECORD * k + i;
-        record[i] = at < boss_index_file.count ? boss_index_file.bytes[at] : 0;
-    }
+    read_record(boss_index_file, k, record);
     int right = 1;
     for (int p = 1; p <= 3; p++)
     {

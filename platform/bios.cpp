@@ -520,6 +520,12 @@ void plat_speaker_port_out(uint8_t value)
     }
 }
 
+int bios_pixel(int x, int y)
+{
+    uint8_t b = frame[row_start(y) + x / 4];
+    return (b >> (6 - 2 * (x & 3))) & 3;
+}
+
 int bios_write_png(const char *path)
 {
     FILE *f = fopen(path, "wb");
@@ -547,10 +553,9 @@ int bios_write_png(const char *path)
     static uint8_t row[320 * 3];
     for (int y = 0; y < 200; y++)
     {
-        const uint8_t *src = frame + (y & 1) * 8192 + (y >> 1) * 80;
         for (int x = 0; x < 320; x++)
         {
-            uint32_t c = rgb[(src[x >> 2] >> (6 - 2 * (x & 3))) & 3];
+            uint32_t c = rgb[bios_pixel(x, y)];
             row[x * 3] = (uint8_t)(c >> 16);
             row[x * 3 + 1] = (uint8_t)(c >> 8);
             row[x * 3 + 2] = (uint8_t)c;

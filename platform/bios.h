@@ -55,6 +55,9 @@ extern BIOS_SPEAKER bios_speaker;
 // 61h have changed (gate 1).
 void backend_speaker_changed(int gate);
 
+// The pixel value 0-3 at (x, y) of the frame.
+int bios_pixel(int x, int y);
+
 // Writes the frame as a 320x200 PNG in the colours now shown; 1 or -1.
 int bios_write_png(const char *path);
 

@@ -143,6 +143,15 @@ int skip_items(const DATA_FILE &f, uint8_t separator, int pos, int n)
     return pos;
 }
 
+void read_record(const DATA_FILE &f, int r, uint8_t record[INDEX_RECORD])
+{
+    for (int i = 0; i < INDEX_RECORD; i++)
+    {
+        int at = INDEX_RECORD * r + i;
+        record[i] = at < f.count ? f.bytes[at] : 0;
+    }
+}
+
 const char *item_text(const DATA_FILE &f, int n)
 {
     return (const char *)f.bytes + skip_items(f, ITEM_SEP, 0, n);

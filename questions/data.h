@@ -100,6 +100,10 @@ void load_remarks();
 // of the loaded bytes when there are fewer.
 int skip_items(const DATA_FILE &f, uint8_t separator, int pos, int n);
 
+// Index record r of an index file; a record past its loaded bytes reads
+// as zeros.
+void read_record(const DATA_FILE &f, int r, uint8_t record[INDEX_RECORD]);
+
 // The text of item n of a file (the end of its bytes when it has none).
 const char *item_text(const DATA_FILE &f, int n);
 

@@ -44,18 +44,6 @@ void clear_answered()
     memset(player.answered + 16 * question_file, 0, 16);
 }
 
-// Index record r of the loaded group; a record past the loaded bytes of a
-// short index file reads as zeros.
-static void read_record(int r, uint8_t record[INDEX_RECORD])
-{
-    for (int i = 0; i < INDEX_RECORD; i++)
-    {
-        int at = INDEX_RECORD * r + i;
-        record[i] =
-            at < question_index_file.count ? question_index_file.bytes[at] : 0;
-    }
-}
-
 // Copies item n of the question texts into dest, unpacked.
 static void question_item(char *dest, int n)
 {
@@ -333,7 +321,7 @@ void run_quiz()
         }
 
         uint8_t record[INDEX_RECORD];
-        read_record(first + q, record);
+        read_record(question_index_file, first + q, record);
         int typed = record[2] == TYPED_ANSWER;
         int right = typed ? 0 : offer_answers(record);
         close_boxes();

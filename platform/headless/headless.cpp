@@ -128,13 +128,6 @@ void plat_exit(int code)
     exit(code);
 }
 
-// Pixel value at (x, y) of the frame.
-static int pixel(const uint8_t *frame, int x, int y)
-{
-    uint8_t b = frame[(y & 1) * 8192 + (y >> 1) * 80 + x / 4];
-    return (b >> (6 - 2 * (x & 3))) & 3;
-}
-
 // A glyph as 64 bits, row 0 in the top byte.
 static uint64_t glyph_bits(const uint8_t *g)
 {
@@ -172,7 +165,6 @@ static char read_shape(const uint8_t (*glyphs)[8], uint64_t shape)
 
 void headless_read_screen(const uint8_t (*glyphs)[8], char lines[25][41])
 {
-    const uint8_t *frame = plat_frame();
     for (int y = 0; y < 25; y++)
     {
         for (int x = 0; x < 40; x++)
@@ -184,7 +176,7 @@ void headless_read_screen(const uint8_t (*glyphs)[8], char lines[25][41])
             {
                 for (int i = 0; i < 8; i++)
                 {
-                    int p = pixel(frame, x * 8 + i, y * 8 + l);
+                    int p = bios_pixel(x * 8 + i, y * 8 + l);
                     shape <<= 1;
                     if (p != 0)
                     {

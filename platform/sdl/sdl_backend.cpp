@@ -120,11 +120,9 @@ static void draw()
         for (int y = 0; y < FRAME_H; y++)
         {
             uint32_t *row = (uint32_t *)((uint8_t *)pixels + y * pitch);
-            const uint8_t *src = frame + (y & 1) * 8192 + (y >> 1) * 80;
             for (int x = 0; x < FRAME_W; x++)
             {
-                int p = (src[x >> 2] >> (6 - 2 * (x & 3))) & 3;
-                row[x] = 0xFF000000 | rgb[p];
+                row[x] = 0xFF000000 | rgb[bios_pixel(x, y)];
             }
         }
         SDL_UnlockTexture(frame_texture);
