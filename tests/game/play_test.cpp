@@ -1,15 +1,17 @@
-// play_test.cpp -- whole runs of deportment-headless on a data folder of
-// stand-ins, played through the interactive protocol by a player that
-// reads each screen.
+// play_test.cpp -- whole runs of deportment-headless, on a data folder of
+// stand-ins or on the game's own content, played through the interactive
+// protocol by a player that reads each screen.
 #include "common/fixture.h"
 
 #include "players/player.h"
 #include "questions/appointments.h"
+#include "questions/data.h"
 #include "tools/pack/pack.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +98,143 @@ static int starts(const std::string &s, const char *with)
     return s.rfind(with, 0) == 0;
 }
 
+// A text as the screen shows it, its lines joined: one space between
+// words, none at the ends.
+static std::string joined(const std::string &text)
+{
+    std::string out;
+    for (char c : text)
+    {
+        c = c == '\n' ? ' ' : c;
+        if (c != ' ' || (!out.empty() && out.back() != ' '))
+        {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ')
+    {
+        out.pop_back();
+    }
+    return out;
+}
+
+// The items of a built data file; packed spaces unpacked when asked.
+static std::vector<std::string> file_items(const std::string &path,
+                                           int packed)
+{
+    std::vector<std::string> items(1);
+    for (uint8_t b : read_file(path))
+    {
+        if (b == ITEM_SEP)
+        {
+            items.emplace_back();
+        }
+        else if (packed && (b & 0x80))
+        {
+            items.back() += ' ';
+            items.back() += (char)(b & 0x7F);
+        }
+        else
+        {
+            items.back() += (char)b;
+        }
+    }
+    return items;
+}
+
+// What answers each text a player may be asked right: the answer to
+// choose, or the keyword to type.
+struct ANSWER
+{
+    int typed;
+    std::string text;
+};
+typedef std::map<std::string, ANSWER> ANSWER_KEY;
+
+static void add_answer(ANSWER_KEY &key, const std::string &asked,
+                       ANSWER answer)
+{
+    answer.text = joined(answer.text);
+    auto [it, added] = key.emplace(joined(asked), answer);
+    // The same text must not want two different answers.
+    EXPECT_TRUE(added || (it->second.typed == answer.typed &&
+                          it->second.text == answer.text))
+        << asked;
+}
+
+// The key to the questions of the home group and the home careers' boss
+// questions and invitations, read from the built files of dir.
+static ANSWER_KEY home_answer_key(const std::string &dir)
+{
+    ANSWER_KEY key;
+    std::vector<uint8_t> index = read_file(dir + "/et0.qax");
+    for (int f = 0; f < NATIONAL_FILES; f++)
+    {
+        std::vector<std::string> items =
+            file_items(dir + "/et" + std::to_string(f) + ".qas", 1);
+        for (int q = 0; q < question_counts[f]; q++)
+        {
+            size_t at = INDEX_RECORD * (size_t)(base(f) + q);
+            if (at + INDEX_RECORD > index.size())
+            {
+                ADD_FAILURE() << "no index record for file " << f;
+                return key;
+            }
+            const uint8_t *r = &index[at];
+            auto item = [&](int n)
+            { return n < (int)items.size() ? items[n] : std::string(); };
+            int typed = r[2] == TYPED_ANSWER;
+            add_answer(key, item(r[1]), {typed, item(typed ? r[3] : r[2])});
+        }
+    }
+    for (int c = 0; c < 4; c++)
+    {
+        std::string n = std::to_string(c);
+        std::vector<std::string> texts = file_items(dir + "/id" + n + ".qas",
+                                                    0);
+        std::vector<uint8_t> boss = read_file(dir + "/id" + n + ".qax");
+        for (size_t k = 0; k + INDEX_RECORD <= boss.size(); k += INDEX_RECORD)
+        {
+            add_answer(key, texts.at(boss[k + 1]), {0, texts.at(boss[k + 2])});
+        }
+        std::vector<std::string> ap = file_items(dir + "/car" + n + ".ap", 0);
+        for (int m = FIRST_INVITATION_MONTH; m <= LAST_INVITATION_MONTH; m++)
+        {
+            add_answer(key, ap.at(m + INVITATION_ITEM),
+                       {1, ap.at(m + INVITATION_KEYWORD_ITEM)});
+        }
+    }
+    return key;
+}
+
+// The text of the question box, wide or narrow, as one line.
+static std::string question_box(const std::vector<std::string> &s)
+{
+    int width = s[1][16] == '+' ? 15 : 38;
+    std::string text;
+    for (int row = 2; row < 23 && s[row][0] == '|'; row++)
+    {
+        text += " " + s[row].substr(1, width);
+    }
+    return joined(text);
+}
+
+// The text of the answer box, down to the band below it, as one line.
+static std::string answer_box(const std::vector<std::string> &s)
+{
+    std::string text;
+    for (int row = 13; row < 23; row++)
+    {
+        std::string cells = s[row].substr(12, 27);
+        if (cells.find_first_not_of('#') == std::string::npos)
+        {
+            break;
+        }
+        text += " " + cells;
+    }
+    return joined(text);
+}
+
 // What the player saw, in order.
 struct EVENT
 {
@@ -112,6 +251,9 @@ struct PlayTest : ::testing::Test
     int quit_in_month = -1;          // Esc and Quit at this month's page
     std::vector<EVENT> events;
     std::vector<std::string> last_screen;
+    const ANSWER_KEY *key = nullptr; // answers by the key, not the stand-ins
+    std::vector<std::string> unknown; // texts asked that the key lacks
+    int stand_ins_seen = 0;           // screens that show "Stand-in"
 
     void SetUp() override
     {
@@ -181,6 +323,14 @@ struct PlayTest : ::testing::Test
             }
             return "RET";
         }
+        if (key && (starts(message, "Use < or >") ||
+                    starts(message, "Type your answer")))
+        {
+            // A text the key lacks is noted and answered anyhow.
+            std::string token = by_key(s, starts(message, "Type"));
+            return !token.empty() ? token
+                   : starts(message, "Type") ? "\"x\r\"" : "RET";
+        }
         if (starts(message, "Use < or >"))
         {
             std::string kind = starts(box, "Stand-in boss") ? "boss"
@@ -210,6 +360,40 @@ struct PlayTest : ::testing::Test
         return "RET";
     }
 
+    // Puts the game folder's own data files in place of the stand-ins.
+    void use_game_content()
+    {
+        for (const auto &e :
+             std::filesystem::directory_iterator(DEPORTMENT_GAME_DIR))
+        {
+            std::filesystem::copy(
+                e.path(), dir,
+                std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    // The answer by the key to a question screen: a token, or empty when
+    // the key does not know the text.
+    std::string by_key(const std::vector<std::string> &s, int typed)
+    {
+        std::string asked = question_box(s);
+        auto it = key->find(asked);
+        if (it == key->end() || it->second.typed != typed)
+        {
+            unknown.push_back(asked);
+            return "";
+        }
+        if (last().text != asked)
+        {
+            events.push_back({typed ? "typed" : "choice", asked});
+        }
+        if (typed)
+        {
+            return "\"" + it->second.text + "\r\"";
+        }
+        return answer_box(s) == it->second.text ? "RET" : "DOWN";
+    }
+
     // Plays a run to its end; the driver's exit code.
     int play()
     {
@@ -226,6 +410,10 @@ struct PlayTest : ::testing::Test
             }
             EXPECT_EQ(s.size(), 25u);
             last_screen = s;
+            for (const std::string &row : s)
+            {
+                stand_ins_seen += row.find("tand-in") != std::string::npos;
+            }
             std::string token = scripted < script.size() ? script[scripted++]
                                                          : decide(s);
             if (token[0] == '"' && token.size() > 3)
@@ -331,6 +519,39 @@ TEST_F(PlayTest, AllRightReachesTheGoal)
     EXPECT_EQ(p.month, month + 1);
     EXPECT_EQ(p.tips_shown, month < 7 ? month + 1 : 8);
     EXPECT_EQ(p.boss_passed, boss);
+}
+
+// Each home career played on the game's own content, every question, boss
+// question and invitation answered right by the key read from the built
+// files: the year shows no stand-in and reaches the goal.
+TEST_F(PlayTest, HomeCareersReachTheGoalOnTheRealContent)
+{
+    use_game_content();
+    ANSWER_KEY answers = home_answer_key(dir);
+    key = &answers;
+    for (int career = 0; career < 4; career++)
+    {
+        SCOPED_TRACE(career);
+        std::filesystem::remove(dir + "/plr1.toe");
+        events.clear();
+        unknown.clear();
+        stand_ins_seen = 0;
+        script = NEW_GAME;
+        script.insert(script.end() - 1, career, "DOWN");
+        EXPECT_EQ(play(), 0);
+        EXPECT_EQ(last_screen[2].substr(0, 18), "|CONGRATULATIONS! ");
+        PLAYER p = saved();
+        EXPECT_EQ(p.career, career);
+        EXPECT_EQ(p.steps, 5);
+        EXPECT_EQ(p.resumable, 0);
+        EXPECT_EQ(stand_ins_seen, 0);
+        EXPECT_TRUE(unknown.empty()) << unknown.size() << " unknown, "
+                                     << "the first: " << unknown[0];
+        // A year of 7 or 8 questions a month reaches the goal in its
+        // ninth or tenth month, with typed questions and invitations.
+        EXPECT_GE(count("choice"), 40);
+        EXPECT_GE(count("typed"), 5);
+    }
 }
 
 TEST_F(PlayTest, AllWrongRunsOutOfTime)

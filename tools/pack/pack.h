@@ -39,6 +39,7 @@ struct PACK_LOG
     std::vector<std::string> errors;
     std::vector<std::string> notes;
     int stand_ins;
+    std::vector<std::string> stand_in_names; // sources built as stand-ins
 };
 
 // The built data folder: file name to bytes.
