@@ -285,9 +285,12 @@ TEST(PackQuestions, RightAnswerNeverStandsAtItem99)
 
 TEST(PackFolder, IndexesPlaceEachFileAtItsBase)
 {
+    // Stand-ins number their questions, so each record shows whose it is.
     PACK_FILES files;
     PACK_LOG log = {};
-    ASSERT_EQ(pack_folder(DEPORTMENT_DATA, files, log), 1);
+    ASSERT_EQ(pack_folder(std::string(DEPORTMENT_DATA) + "/no-such-folder",
+                          files, log), 1);
+    ASSERT_EQ(log.stand_ins, QUESTION_FILES + CAREERS + 1);
     ASSERT_EQ(files["et0.qax"].size(), 338u * INDEX_RECORD);
     ASSERT_EQ(files["et1.qax"].size(), 424u * INDEX_RECORD);
     struct
