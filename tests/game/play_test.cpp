@@ -162,14 +162,16 @@ static void add_answer(ANSWER_KEY &key, const std::string &asked,
         << asked;
 }
 
-// The key to the questions of the home group and the home careers' boss
-// questions and invitations, read from the built files of dir.
-static ANSWER_KEY home_answer_key(const std::string &dir)
+// The key to every question file and to the careers' boss questions and
+// invitations, read from the built files of dir.
+static ANSWER_KEY answer_key(const std::string &dir)
 {
     ANSWER_KEY key;
-    std::vector<uint8_t> index = read_file(dir + "/et0.qax");
-    for (int f = 0; f < NATIONAL_FILES; f++)
+    std::vector<uint8_t> indexes[2] = {read_file(dir + "/et0.qax"),
+                                       read_file(dir + "/et1.qax")};
+    for (int f = 0; f < QUESTION_FILES; f++)
     {
+        const std::vector<uint8_t> &index = indexes[f >= NATIONAL_FILES];
         std::vector<std::string> items =
             file_items(dir + "/et" + std::to_string(f) + ".qas", 1);
         for (int q = 0; q < question_counts[f]; q++)
@@ -187,7 +189,7 @@ static ANSWER_KEY home_answer_key(const std::string &dir)
             add_answer(key, item(r[1]), {typed, item(typed ? r[3] : r[2])});
         }
     }
-    for (int c = 0; c < 4; c++)
+    for (int c = 0; c < CAREERS; c++)
     {
         std::string n = std::to_string(c);
         std::vector<std::string> texts = file_items(dir + "/id" + n + ".qas",
@@ -521,15 +523,15 @@ TEST_F(PlayTest, AllRightReachesTheGoal)
     EXPECT_EQ(p.boss_passed, boss);
 }
 
-// Each home career played on the game's own content, every question, boss
+// Each career played on the game's own content, every question, boss
 // question and invitation answered right by the key read from the built
 // files: the year shows no stand-in and reaches the goal.
-TEST_F(PlayTest, HomeCareersReachTheGoalOnTheRealContent)
+TEST_F(PlayTest, EveryCareerReachesTheGoalOnTheRealContent)
 {
     use_game_content();
-    ANSWER_KEY answers = home_answer_key(dir);
+    ANSWER_KEY answers = answer_key(dir);
     key = &answers;
-    for (int career = 0; career < 4; career++)
+    for (int career = 0; career < CAREERS; career++)
     {
         SCOPED_TRACE(career);
         std::filesystem::remove(dir + "/plr1.toe");
