@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "players/player.h"
 #include "players/roster.h"
+#include "questions/choice.h"
 #include "questions/data.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
@@ -21,10 +22,12 @@ int16_t game_state;
 static int playing;
 
 // The machine is being switched off (the window closed, the process told
-// to stop): a game in progress is saved as " Quit   " would save it.
+// to stop): a game in progress is saved as " Quit   " would save it. A
+// Game whose career is not fixed yet is not in progress: its record stays
+// as first written, not resumable.
 static void switched_off()
 {
-    if (playing)
+    if (playing && (player.mode != 0 || career_fixed))
     {
         // As a quit: the month counts as played, as the month turn after
         // a quit counts it.
@@ -81,6 +84,7 @@ void start_game()
         player.asked_total = 0;
     }
     wrong_streak = 0;
+    career_fixed = 0;
     stir_random();
 }
 

@@ -66,6 +66,8 @@ static int run_choice(MENU &m)
     return choice;
 }
 
+int career_fixed;
+
 void choose_career()
 {
     if (player.resumable == 0)
@@ -75,6 +77,7 @@ void choose_career()
     player.career_copy = player.career;
     // The first four careers play at home, the last four abroad.
     player.abroad = player.career > 3 ? 1 : 0;
+    career_fixed = 1;
     load_appointments(player.career);
 }
 

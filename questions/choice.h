@@ -11,6 +11,9 @@ extern const char *const country_items[20];
 // follows from it and its appointment file is loaded.
 void choose_career();
 
+// 1 once choose_career has fixed the career of the game in play.
+extern int career_fixed;
+
 // Practice: the category (question file 0-16) or country (17 + index).
 void choose_category();
 void choose_country();

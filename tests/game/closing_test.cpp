@@ -4,6 +4,7 @@
 #include "game/closing.h"
 #include "game/game.h"
 #include "game/program.h"
+#include "platform/bios.h"
 #include "platform/headless/headless.h"
 #include "players/player.h"
 #include "screen/scr.h"
@@ -118,6 +119,53 @@ TEST_F(ClosingTest, KeysTypedBeforeTheLastMessageDoNotCount)
     finish_run(1);
     // The typed keys were flushed, so the program had to ask for one.
     EXPECT_EQ(asked_screens.size(), 1u);
+}
+
+// The machine switched off (the window closed, a stop signal) at a screen
+// of a new player's first Game: the record it leaves.
+struct STOP_CASE
+{
+    const char *name;
+    const char *screen; // switched off when this shows
+    int16_t resumable;
+};
+
+static const STOP_CASE STOP_CASES[] = {
+    // The career is not chosen yet: nothing to resume.
+    {"at the career menu", "SELECT YOUR CAREER", 0},
+    {"at the first appointments page", "APPOINTMENTS:", 1},
+};
+
+TEST_F(ClosingTest, SwitchedOffResumesOnlyAGameWithItsCareer)
+{
+    for (const STOP_CASE &c : STOP_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(player_file());
+        EXPECT_EXIT(
+            {
+                // Slot 1, the name, sound, monitor, Game.
+                keys({W_RET});
+                type("Ann");
+                keys({W_RET, W_RET, W_RET, W_RET});
+                player_keys = [&](const std::vector<std::string> &s)
+                {
+                    for (const std::string &row : s)
+                    {
+                        if (row.find(c.screen) != std::string::npos)
+                        {
+                            bios_break_handler();
+                        }
+                    }
+                    return (int)W_RET;
+                };
+                run_program();
+            },
+            ::testing::ExitedWithCode(0), "");
+        std::vector<uint8_t> file = read_file(player_file());
+        ASSERT_EQ(file.size(), (size_t)PLAYER_SIZE);
+        EXPECT_EQ(file[19] | file[20] << 8, c.resumable);
+    }
 }
 
 TEST_F(ClosingTest, CareerStepsText)
