@@ -104,7 +104,8 @@ int skip_items(const DATA_FILE &f, uint8_t separator, int pos, int n);
 // as zeros.
 void read_record(const DATA_FILE &f, int r, uint8_t record[INDEX_RECORD]);
 
-// The text of item n of a file (the end of its bytes when it has none).
+// The text of item n of a file (the end of its bytes when it has none, or
+// when n is 0: item 0 is the title, never shown).
 const char *item_text(const DATA_FILE &f, int n);
 
 // Copies an item's text up to its '~' or NUL into dest (size bytes), cut to

@@ -334,10 +334,11 @@ TEST(OverallPercentage, CutsTowardsZeroInTwoParts)
     EXPECT_EQ(overall_percentage(700, 301), 42);
 }
 
-TEST_F(QuizTest, IndexRecordPastAShortIndexReadsAsZeros)
+TEST_F(QuizTest, IndexRecordPastAShortIndexReadsAsEmptyTexts)
 {
     // An index cut after file 15's first question: the other records
-    // read as zeros, which name item 0, the file's title.
+    // read as zeros, which name item 0, the file's title; it is never
+    // shown, so they ask an empty question.
     std::vector<uint8_t> index = read_file(dir + "/et0.qax");
     index.resize(INDEX_RECORD * (base(15) + 1));
     write_file(dir + "/et0.qax", index);
@@ -353,8 +354,8 @@ TEST_F(QuizTest, IndexRecordPastAShortIndexReadsAsZeros)
         leave_quiz = 0;
         run_quiz();
     }
-    EXPECT_TRUE(questions.count("Test questions") == 1 ||
-                questions.count("Question 1?   ") == 1);
+    EXPECT_EQ(questions.count("Test questions"), 0u);
+    EXPECT_EQ(questions.count(std::string(14, ' ')), 1u);
     EXPECT_EQ(game_state, GAME_RUNNING);
 }
 
