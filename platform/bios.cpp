@@ -193,6 +193,16 @@ void plat_write_char(uint8_t ch, uint8_t attr, uint16_t count)
     int y = bios_video.cursor_row;
     for (int n = 0; n < count && y < 25; n++)
     {
+        // A cursor set past the last column starts on the next row.
+        if (x >= 40)
+        {
+            x = 0;
+            y++;
+            if (y >= 25)
+            {
+                break;
+            }
+        }
         for (int l = 0; l < 8; l++)
         {
             uint16_t w = widen(shape ? shape[l] : 0, attr & 3);
@@ -209,11 +219,7 @@ void plat_write_char(uint8_t ch, uint8_t attr, uint16_t count)
             }
         }
         // The repeat runs on into the next row, as the BIOS's does.
-        if (++x == 40)
-        {
-            x = 0;
-            y++;
-        }
+        x++;
     }
 }
 

@@ -149,11 +149,11 @@ static int bar_colour(int x, int y, int count, int fallback)
 
 void scr_xor_cells(int x, int y, int count, int fallback)
 {
-    if (x < 0 || y < 0 || y >= SCR_ROWS || count < 1)
+    if (x < 0 || x >= SCR_COLUMNS || y < 0 || y >= SCR_ROWS || count < 1)
     {
         return;
     }
-    if (x + count > SCR_COLUMNS)
+    if (count > SCR_COLUMNS - x)
     {
         count = SCR_COLUMNS - x;
     }

@@ -146,6 +146,38 @@ TEST_F(ScrTest, XorBarInvertsTextWithItsColour)
     EXPECT_EQ(frame_pixel(1, 1), 0); // a pixel of the H's stem
 }
 
+TEST_F(ScrTest, XorBarOutsideTheGridIsClipped)
+{
+    // Runs that leave the grid change only cells of the grid; one that
+    // starts past its last column changes nothing.
+    struct
+    {
+        int x, y, count;
+        int changed; // cells changed
+    } cases[] = {
+        {38, 5, 10, 2}, {39, 5, 1, 1}, {40, 5, 3, 0}, {45, 24, 3, 0},
+        {-1, 5, 3, 0},  {0, 25, 3, 0}, {0, 24, 70000, 40},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.x);
+        scr_init();
+        std::vector<uint8_t> before = frame_copy();
+        scr_xor_cells(c.x, c.y, c.count, 3);
+        std::vector<uint8_t> after = frame_copy();
+        int changed = 0;
+        for (int y = 0; y < 25; y++)
+        {
+            for (int x = 0; x < 40; x++)
+            {
+                changed += frame_pixel(8 * x, 8 * y) != 0;
+            }
+        }
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(after.size(), before.size());
+    }
+}
+
 TEST_F(ScrTest, XorBarLooksOnlyAtEvenPixelRows)
 {
     // An underscore lies in pixel row 7 only, so the cell counts as blank
