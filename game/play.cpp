@@ -131,7 +131,8 @@ void boss_question()
     {
         int slot = boss_answer_order[p - 1];
         // The answers are shown where they stand in the career texts.
-        answer_list[p - 1] = item_text(career_text_file, record[2 + slot]);
+        answer_list[p - 1] =
+            indexed_item(career_text_file, record[2 + slot]);
         if (slot == 0)
         {
             right = p;
@@ -139,7 +140,8 @@ void boss_question()
     }
     close_boxes();
     char question[TEXT_SIZE];
-    copy_item(question, sizeof question, item_text(career_text_file, record[1]));
+    copy_item(question, sizeof question,
+              indexed_item(career_text_file, record[1]));
     show_answer(1);
     show_question(question, QUESTION_WIDE);
     int chosen = choose_answer(3, 1);

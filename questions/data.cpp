@@ -154,13 +154,14 @@ void read_record(const DATA_FILE &f, int r, uint8_t record[INDEX_RECORD])
 
 const char *item_text(const DATA_FILE &f, int n)
 {
-    // Item 0, a file's title, is never shown: it reads as empty, like an
-    // item the file does not reach (an index record of zeros names it).
-    if (n < 1)
-    {
-        return (const char *)f.bytes + f.count;
-    }
     return (const char *)f.bytes + skip_items(f, ITEM_SEP, 0, n);
+}
+
+const char *indexed_item(const DATA_FILE &f, int n)
+{
+    // Item 0, the file's title, is never shown: it reads as empty, like an
+    // item the file does not reach.
+    return n < 1 ? (const char *)f.bytes + f.count : item_text(f, n);
 }
 
 void copy_item(char *dest, int size, const char *text)

@@ -104,9 +104,13 @@ int skip_items(const DATA_FILE &f, uint8_t separator, int pos, int n);
 // as zeros.
 void read_record(const DATA_FILE &f, int r, uint8_t record[INDEX_RECORD]);
 
-// The text of item n of a file (the end of its bytes when it has none, or
-// when n is 0: item 0 is the title, never shown).
+// The text of item n of a file (the end of its bytes when it has none).
 const char *item_text(const DATA_FILE &f, int n);
+
+// The text of an item an index record names. Item 0, the title, is never
+// shown: a record of zeros, such as one past the end of a short index,
+// names only empty texts.
+const char *indexed_item(const DATA_FILE &f, int n);
 
 // Copies an item's text up to its '~' or NUL into dest (size bytes), cut to
 // fit, NUL-terminated.

@@ -47,7 +47,7 @@ void clear_answered()
 // Copies item n of the question texts into dest, unpacked.
 static void question_item(char *dest, int n)
 {
-    copy_item(dest, TEXT_SIZE, item_text(question_text_file, n));
+    copy_item(dest, TEXT_SIZE, indexed_item(question_text_file, n));
     unpack_text(dest);
 }
 
