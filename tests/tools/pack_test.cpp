@@ -136,6 +136,10 @@ struct REFUSAL_CASE
     const char *says; // part of the message
 };
 
+// A title one character longer than a text buffer holds.
+static const std::string LONG_TITLE =
+    "title: " + std::string(TEXT_SIZE, 't') + "\n";
+
 static const REFUSAL_CASE REFUSAL_CASES[] = {
     {"too few questions", 0, "title: t\n\nquestion: Only one?\nkeyword: one\n",
      1, "1 questions; file 15 has 13"},
@@ -177,6 +181,8 @@ static const REFUSAL_CASE REFUSAL_CASES[] = {
      3, "characters; its buffer"},
     {"a continuation with no field", 0, "  indented\ntitle: t\n", 1,
      "no field is open"},
+    {"a title over the text buffer", 0, LONG_TITLE.c_str(), 1,
+     "title is at most 239"},
 };
 
 TEST(PackQuestions, RefusesWhatTheGameCouldNotShow)

@@ -491,6 +491,13 @@ static std::string title_of(const PACK_SOURCE &source, const char *key,
         refuse(log, source.path, source.records[0].line,
                "the title is one line");
     }
+    // Read back, a title is an item text and fills at most a text buffer.
+    if (t.size() > TEXT_SIZE - 1)
+    {
+        refuse(log, source.path, source.records[0].line,
+               "the title is at most " + std::to_string(TEXT_SIZE - 1) +
+                   " characters");
+    }
     return t;
 }
 
