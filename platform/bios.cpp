@@ -374,14 +374,52 @@ int plat_file_open(const char *name)
     return new_handle(fd);
 }
 
+// A disk that refuses new files, for tests of the save.
+static int creates_fail;
+
+void bios_fail_creates(int on)
+{
+    creates_fail = on;
+}
+
 int plat_file_create(const char *name)
 {
     char path[1100];
-    if (host_path(name, path, sizeof path) < 0)
+    if (creates_fail || host_path(name, path, sizeof path) < 0)
     {
         return -1;
     }
     return new_handle(open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+}
+
+int plat_file_create_unique(const char *stem, char *name)
+{
+    if (creates_fail || strlen(stem) > 8)
+    {
+        return -1;
+    }
+    // Start where another program is unlikely to, and take the first
+    // name nothing has: a leftover file or folder only costs a number.
+    static unsigned next = (unsigned)getpid() * 7919u;
+    for (int tries = 0; tries < 1000; tries++)
+    {
+        snprintf(name, 16, "%s%03u", stem, next++ % 1000);
+        char path[1100];
+        if (host_path(name, path, sizeof path) < 0)
+        {
+            return -1;
+        }
+        int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0)
+        {
+            return new_handle(fd);
+        }
+        if (errno != EEXIST)
+        {
+            return -1;
+        }
+    }
+    return -1;
 }
 
 int plat_file_read(int handle, void *buffer, uint16_t count)
@@ -581,6 +619,7 @@ void bios_reset()
     bios_break_handler = nullptr;
     plat_key_flush();
     write_room = -1;
+    creates_fail = 0;
     read_dir[0] = 0;
     for (int h = 0; h < FILE_HANDLES; h++)
     {

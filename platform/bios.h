@@ -80,5 +80,8 @@ void bios_read_dir(const char *dir);
 // has), so that writes come out short.
 void bios_write_room(long bytes);
 
+// A disk on which no file can be created (0: as the host allows).
+void bios_fail_creates(int on);
+
 // Puts the video, keyboard and file state back as at power-on.
 void bios_reset();

@@ -82,6 +82,11 @@ int plat_file_delete(const char *name);
 // DOS commit: the file's bytes are on the disk when it returns 1.
 int plat_file_commit(int handle);
 
+// DOS create new file: creates a file of a name no file or folder has
+// yet, the stem followed by three digits (name receives it, at least 16
+// bytes); the handle, or -1.
+int plat_file_create_unique(const char *stem, char *name);
+
 // DOS rename; an existing file of the new name is replaced in one step.
 int plat_file_rename(const char *from, const char *to);
 

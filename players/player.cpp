@@ -125,16 +125,20 @@ int read_player()
 
 // Writes the record to a new file and puts it in place of the old one
 // only once all of it is on the disk, so a failed write leaves the old
-// record as it was. 1, or -1 with the message shown unless quiet.
+// record as it was. The new file has a name of its own, made afresh for
+// each save, so two games saving one slot at once never write into each
+// other's file, and one left by a crash never stands in the way. 1, or -1
+// with the message shown unless quiet.
 static int save_record(int quiet)
 {
     char name[16];
     player_file_name(player_slot, name, sizeof name);
     uint8_t image[PLAYER_SIZE];
     player_pack(player, image);
+    char stem[16];
+    snprintf(stem, sizeof stem, "plr%d.", player_slot);
     char temp[16];
-    snprintf(temp, sizeof temp, "plr%d.new", player_slot);
-    int handle = plat_file_create(temp);
+    int handle = plat_file_create_unique(stem, temp);
     if (handle < 0)
     {
         if (!quiet)

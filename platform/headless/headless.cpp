@@ -41,6 +41,11 @@ void headless_set_disk_room(long bytes)
     bios_write_room(bytes);
 }
 
+void headless_set_create_fails(int on)
+{
+    bios_fail_creates(on);
+}
+
 void headless_set_ticks(uint32_t ticks)
 {
     clock_now = ticks % TICKS_A_DAY;

@@ -36,6 +36,9 @@ void headless_set_dir(const char *dir);
 // a full disk would; -1 lifts the limit.
 void headless_set_disk_room(long bytes);
 
+// No file can be created while on, as on a disk whose folder is full.
+void headless_set_create_fails(int on);
+
 // Sets the tick count; the program's next read sees this value.
 void headless_set_ticks(uint32_t ticks);
 uint32_t headless_ticks();

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 struct PlayerTest : MACHINE
 {
@@ -201,7 +203,7 @@ struct WRITE_FAIL_CASE
 {
     const char *name;
     int room;        // bytes the disk takes, or -1
-    int blocked;     // the temporary name is taken by a folder
+    int blocked;     // no new file can be made
     const char *says;
 };
 
@@ -218,10 +220,7 @@ TEST_F(PlayerTest, FailedWriteLeavesTheOldFileAsItWas)
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> old(PLAYER_SIZE, 0x42);
         write_file(dir + "/plr3.toe", old);
-        if (c.blocked)
-        {
-            std::filesystem::create_directory(dir + "/plr3.new");
-        }
+        headless_set_create_fails(c.blocked);
         headless_set_disk_room(c.room);
         asked_screens.clear();
         game_state = GAME_RUNNING;
@@ -237,9 +236,9 @@ TEST_F(PlayerTest, FailedWriteLeavesTheOldFileAsItWas)
         {
             names.insert(e.path().filename().string());
         }
-        EXPECT_EQ(names.size(), c.blocked ? 2u : 1u);
+        EXPECT_EQ(names, std::set<std::string>{"plr3.toe"});
         headless_set_disk_room(-1);
-        std::filesystem::remove_all(dir + "/plr3.new");
+        headless_set_create_fails(0);
     }
 }
 
@@ -258,5 +257,83 @@ TEST_F(PlayerTest, RetryAfterAFullDiskWritesTheRecord)
     std::vector<uint8_t> file = read_file(dir + "/plr3.toe");
     ASSERT_EQ(file.size(), (size_t)PLAYER_SIZE);
     EXPECT_EQ(file[43], 77);
-    EXPECT_FALSE(std::filesystem::exists(dir + "/plr3.new"));
+    // The short file of the failed attempt is gone.
+    int files = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir))
+    {
+        files += e.path().filename() != "plr3.toe";
+    }
+    EXPECT_EQ(files, 0);
+}
+
+TEST_F(PlayerTest, LeftoverFilesNeverStandInTheWay)
+{
+    // Every name a save may write to but one is taken, by files left from
+    // crashed saves and by folders: the save takes the free one and leaves
+    // the others as they were.
+    for (int n = 1; n < 1000; n++)
+    {
+        char name[16];
+        snprintf(name, sizeof name, "/plr3.%03d", n);
+        if (n % 2)
+        {
+            write_file(dir + name, {1, 2, 3});
+        }
+        else
+        {
+            std::filesystem::create_directory(dir + name);
+        }
+    }
+    player.score = 55;
+    EXPECT_EQ(write_player(), 1);
+    std::vector<uint8_t> file = read_file(dir + "/plr3.toe");
+    ASSERT_EQ(file.size(), (size_t)PLAYER_SIZE);
+    EXPECT_EQ(file[43], 55);
+    EXPECT_EQ(read_file(dir + "/plr3.001"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/plr3.002"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plr3.000"));
+}
+
+TEST_F(PlayerTest, TwoGamesSavingOneSlotNeverLeaveAShortFile)
+{
+    // Two processes save the slot over and over while this one reads it:
+    // every read finds a whole record.
+    write_player();
+    pid_t games[2];
+    for (int g = 0; g < 2; g++)
+    {
+        games[g] = fork();
+        if (games[g] == 0)
+        {
+            player.score = (int16_t)(100 + g);
+            for (int i = 0; i < 150; i++)
+            {
+                save_player();
+            }
+            _exit(0);
+        }
+    }
+    int reads = 0, whole = 0;
+    for (;;)
+    {
+        int running = 0;
+        for (pid_t pid : games)
+        {
+            running += waitpid(pid, nullptr, WNOHANG) == 0;
+        }
+        std::vector<uint8_t> file = read_file(dir + "/plr3.toe");
+        reads++;
+        whole += file.size() == PLAYER_SIZE;
+        if (!running)
+        {
+            break;
+        }
+    }
+    EXPECT_EQ(whole, reads);
+    std::set<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(dir))
+    {
+        names.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(names, std::set<std::string>{"plr3.toe"});
 }
