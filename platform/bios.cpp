@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -358,6 +359,28 @@ static int handle_fd(int handle)
     return file_fds[h];
 }
 
+// Opens path for reading if it is a regular file; the descriptor, or -1
+// with errno set. A pipe or device is opened without waiting for a writer
+// and refused.
+static int open_regular(const char *path, int flags)
+{
+    int fd = open(path, flags | O_NONBLOCK, 0644);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) < 0 || !S_ISREG(st.st_mode))
+    {
+        close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    // Reads and writes of a regular file never wait anyhow.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 int plat_file_open(const char *name)
 {
     char path[1100];
@@ -365,11 +388,15 @@ int plat_file_open(const char *name)
     {
         return -1;
     }
-    int fd = open(path, O_RDONLY);
+    int fd = open_regular(path, O_RDONLY);
     if (fd < 0 && errno == ENOENT && read_dir[0] &&
         path_in(read_dir, name, path, sizeof path) > 0)
     {
-        fd = open(path, O_RDONLY);
+        fd = open_regular(path, O_RDONLY);
+    }
+    if (fd < 0)
+    {
+        return errno == ENOENT || errno == ENOTDIR ? -1 : FILE_NOT_OPENED;
     }
     return new_handle(fd);
 }
@@ -389,7 +416,7 @@ int plat_file_create(const char *name)
     {
         return -1;
     }
-    return new_handle(open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    return new_handle(open_regular(path, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
 int plat_file_create_unique(const char *stem, char *name)

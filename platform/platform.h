@@ -70,8 +70,12 @@ void plat_timer2_data(uint8_t value);
 uint8_t plat_speaker_port_in();
 void plat_speaker_port_out(uint8_t value);
 
-// DOS file services. Names are relative to the current directory.
-// Each returns a handle or count of at least 0, or -1 on failure.
+// DOS file services. Names are relative to the current directory, and
+// only regular files are opened (never a folder, a pipe or a device).
+// Each returns a handle or count of at least 0, or -1 on failure; opening
+// tells apart a name no file has (-1) and a file that is there but cannot
+// be opened (FILE_NOT_OPENED), as DOS's errors 2 and 5 do.
+constexpr int FILE_NOT_OPENED = -2;
 int plat_file_open(const char *name);   // open for reading
 int plat_file_create(const char *name); // create or cut to length 0
 int plat_file_read(int handle, void *buffer, uint16_t count);

@@ -16,8 +16,18 @@ constexpr int SLOTS = 4;
 constexpr int FIRST_SLOT_LINE = 2;
 
 static const char FREE_LINE[] = "  ______________  ";
+static const char UNREADABLE_LINE[] = "  (unreadable)    ";
 
-// The display line of each slot and whether it is used.
+// A slot holds no file, a player, or a file that cannot be read: that one
+// is never offered as free, so no new player takes its place.
+enum SLOT_STATE
+{
+    SLOT_FREE,
+    SLOT_USED,
+    SLOT_UNREADABLE
+};
+
+// The display line of each slot and its state.
 static char slot_lines[SLOTS][19];
 static int slot_used[SLOTS];
 
@@ -29,9 +39,17 @@ static int read_slots()
     {
         char name[16];
         player_file_name(s + 1, name, sizeof name);
-        slot_used[s] = 0;
+        slot_used[s] = SLOT_FREE;
         snprintf(slot_lines[s], sizeof slot_lines[s], "%s", FREE_LINE);
         int handle = plat_file_open(name);
+        if (handle == FILE_NOT_OPENED)
+        {
+            unreadable = 1;
+            slot_used[s] = SLOT_UNREADABLE;
+            snprintf(slot_lines[s], sizeof slot_lines[s], "%s",
+                     UNREADABLE_LINE);
+            continue;
+        }
         if (handle < 0)
         {
             continue;
@@ -42,10 +60,13 @@ static int read_slots()
         if (plat_file_read(handle, bytes, PLAYER_NAME_SIZE) < 0)
         {
             unreadable = 1;
+            slot_used[s] = SLOT_UNREADABLE;
+            snprintf(slot_lines[s], sizeof slot_lines[s], "%s",
+                     UNREADABLE_LINE);
         }
         else
         {
-            slot_used[s] = 1;
+            slot_used[s] = SLOT_USED;
             char shown[17] = {};
             for (int i = 0; i < 16 && bytes[i]; i++)
             {
@@ -126,6 +147,10 @@ int player_roster()
             line--;
             wnd_highlight(roster_wnd, 0, line, 0);
         }
+        else if (k == KEY_RETURN && slot_used[slot] == SLOT_UNREADABLE)
+        {
+            show_message("Unable to read player file.");
+        }
         else if (k == KEY_RETURN)
         {
             chosen = 1;
@@ -140,7 +165,7 @@ int player_roster()
             }
             else
             {
-                slot_used[slot] = 0;
+                slot_used[slot] = SLOT_FREE;
                 chosen = 1;
             }
         }
@@ -154,7 +179,7 @@ int player_roster()
             continue;
         }
         player_slot = (int16_t)(slot + 1);
-        if (slot_used[slot])
+        if (slot_used[slot] == SLOT_USED)
         {
             wnd_close(roster_wnd);
             if (read_player() < 0)

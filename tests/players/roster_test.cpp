@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 struct RosterTest : MACHINE
 {
@@ -77,15 +78,35 @@ TEST_F(RosterTest, DelThenEscInTheNameAsksAgain)
     EXPECT_EQ(player.resumable, 0);
 }
 
-TEST_F(RosterTest, UnreadableFileIsOfferedAsFree)
+TEST_F(RosterTest, UnreadableFileIsShownAndNeverReplaced)
 {
-    // A folder opens but cannot be read as a file.
+    // A folder, a pipe and a file that a read cannot take stand in the
+    // place of players' files: each slot is shown as taken and unreadable;
+    // choosing it says so and changes nothing; Del removes what it can.
     std::filesystem::create_directory(dir + "/plr1.toe");
-    keys({W_ESC});
+    ASSERT_EQ(mkfifo((dir + "/plr2.toe").c_str(), 0644), 0);
+    keys({W_RET, W_DOWN, W_RET, W_ESC});
     EXPECT_EQ(player_roster(), -1);
     EXPECT_EQ(asked_screens[0][23].substr(0, 27),
               "Unable to read player file.");
-    EXPECT_EQ(asked_screens[0][3].substr(9, 20), "|  ______________  |");
+    EXPECT_EQ(asked_screens[0][3].substr(9, 20), "|  (unreadable)    |");
+    EXPECT_EQ(asked_screens[0][4].substr(9, 20), "|  (unreadable)    |");
+    EXPECT_EQ(asked_screens[0][5].substr(9, 20), "|  ______________  |");
+    // RETURN on either asked for no name: the roster stayed.
+    EXPECT_EQ(asked_screens[3][23].substr(0, 27),
+              "Unable to read player file.");
+    EXPECT_EQ(asked_screens[3][3].substr(9, 20), "|  (unreadable)    |");
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/plr1.toe"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir + "/plr2.toe"));
+
+    // Del removes the pipe and asks for the new player's name there.
+    asked_screens.clear();
+    keys({W_DOWN, W_DEL});
+    type("Di");
+    keys({W_RET, W_ESC});
+    EXPECT_EQ(player_roster(), -1);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plr2.toe"));
+    EXPECT_STREQ(player.name, "Di ");
 }
 
 TEST_F(RosterTest, ShortFileEndsTheProgramWhenChosen)

@@ -5,13 +5,15 @@
 #include "support/support.h"
 
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 
 using SupportTest = MACHINE;
 
 struct LOAD_CASE
 {
     const char *name;
-    int size;   // bytes in the file, -1 = no file
+    int size;   // bytes in the file; -1 no file, -2 a pipe, -3 a folder
     int result; // with capacity 8
 };
 
@@ -21,6 +23,9 @@ static const LOAD_CASE LOAD_CASES[] = {
     {"longer is cut", 20, 8},
     {"empty file", 0, -1},
     {"missing file", -1, -1},
+    // Neither waits for a writer nor reads a folder: refused at once.
+    {"a pipe in its place", -2, -1},
+    {"a folder in its place", -3, -1},
 };
 
 TEST_F(SupportTest, LoadFileReadsUpToTheCapacity)
@@ -29,7 +34,7 @@ TEST_F(SupportTest, LoadFileReadsUpToTheCapacity)
     {
         SCOPED_TRACE(c.name);
         std::string path = dir + "/data.bin";
-        std::remove(path.c_str());
+        std::filesystem::remove(path);
         std::vector<uint8_t> bytes;
         for (int i = 0; i < c.size; i++)
         {
@@ -38,6 +43,14 @@ TEST_F(SupportTest, LoadFileReadsUpToTheCapacity)
         if (c.size >= 0)
         {
             write_file(path, bytes);
+        }
+        else if (c.size == -2)
+        {
+            ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        }
+        else if (c.size == -3)
+        {
+            std::filesystem::create_directory(path);
         }
         uint8_t buffer[12];
         memset(buffer, '#', sizeof buffer);
