@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <png.h>
+#include <string>
 #include <unistd.h>
 
 BIOS_VIDEO bios_video;
@@ -301,32 +302,30 @@ void plat_key_flush()
 constexpr int FILE_HANDLES = 16;
 static int file_fds[FILE_HANDLES];
 static int file_used[FILE_HANDLES];
-static char file_dir[1024];
-static char read_dir[1024];
+// Folders of any length the host takes: a long one is never cut.
+static std::string file_dir;
+static std::string read_dir;
 
 void bios_file_dir(const char *dir)
 {
-    snprintf(file_dir, sizeof file_dir, "%s", dir ? dir : "");
+    file_dir = dir ? dir : "";
 }
 
 void bios_read_dir(const char *dir)
 {
-    snprintf(read_dir, sizeof read_dir, "%s", dir ? dir : "");
+    read_dir = dir ? dir : "";
 }
 
-// The host path of a name in a directory; -1 if it is too long.
-static int path_in(const char *dir, const char *name, char *path,
-                   size_t size)
+// The host path of a name in a directory.
+static std::string path_in(const std::string &dir, const char *name)
 {
-    int n = dir[0] ? snprintf(path, size, "%s/%s", dir, name)
-                   : snprintf(path, size, "%s", name);
-    return n < 0 || (size_t)n >= size ? -1 : 1;
+    return dir.empty() ? std::string(name) : dir + "/" + name;
 }
 
 // The host path of a name in the run's directory.
-static int host_path(const char *name, char *path, size_t size)
+static std::string host_path(const char *name)
 {
-    return path_in(file_dir, name, path, size);
+    return path_in(file_dir, name);
 }
 
 static int new_handle(int fd)
@@ -383,16 +382,10 @@ static int open_regular(const char *path, int flags)
 
 int plat_file_open(const char *name)
 {
-    char path[1100];
-    if (host_path(name, path, sizeof path) < 0)
+    int fd = open_regular(host_path(name).c_str(), O_RDONLY);
+    if (fd < 0 && errno == ENOENT && !read_dir.empty())
     {
-        return -1;
-    }
-    int fd = open_regular(path, O_RDONLY);
-    if (fd < 0 && errno == ENOENT && read_dir[0] &&
-        path_in(read_dir, name, path, sizeof path) > 0)
-    {
-        fd = open_regular(path, O_RDONLY);
+        fd = open_regular(path_in(read_dir, name).c_str(), O_RDONLY);
     }
     if (fd < 0)
     {
@@ -411,12 +404,12 @@ void bios_fail_creates(int on)
 
 int plat_file_create(const char *name)
 {
-    char path[1100];
-    if (creates_fail || host_path(name, path, sizeof path) < 0)
+    if (creates_fail)
     {
         return -1;
     }
-    return new_handle(open_regular(path, O_WRONLY | O_CREAT | O_TRUNC));
+    return new_handle(
+        open_regular(host_path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC));
 }
 
 int plat_file_create_unique(const char *stem, char *name)
@@ -431,12 +424,8 @@ int plat_file_create_unique(const char *stem, char *name)
     for (int tries = 0; tries < 1000; tries++)
     {
         snprintf(name, 16, "%s%03u", stem, next++ % 1000);
-        char path[1100];
-        if (host_path(name, path, sizeof path) < 0)
-        {
-            return -1;
-        }
-        int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        int fd = open(host_path(name).c_str(), O_WRONLY | O_CREAT | O_EXCL,
+                      0644);
         if (fd >= 0)
         {
             return new_handle(fd);
@@ -531,22 +520,13 @@ int plat_file_commit(int handle)
 
 int plat_file_rename(const char *from, const char *to)
 {
-    char a[1100], b[1100];
-    if (host_path(from, a, sizeof a) < 0 || host_path(to, b, sizeof b) < 0)
-    {
-        return -1;
-    }
-    return rename(a, b) == 0 ? 0 : -1;
+    return rename(host_path(from).c_str(), host_path(to).c_str()) == 0 ? 0
+                                                                      : -1;
 }
 
 int plat_file_delete(const char *name)
 {
-    char path[1100];
-    if (host_path(name, path, sizeof path) < 0)
-    {
-        return -1;
-    }
-    return unlink(path) == 0 ? 0 : -1;
+    return unlink(host_path(name).c_str()) == 0 ? 0 : -1;
 }
 
 BIOS_SPEAKER bios_speaker;
@@ -647,7 +627,7 @@ void bios_reset()
     plat_key_flush();
     write_room = -1;
     creates_fail = 0;
-    read_dir[0] = 0;
+    read_dir.clear();
     for (int h = 0; h < FILE_HANDLES; h++)
     {
         if (file_used[h])

@@ -7,6 +7,7 @@
 #include "screen/wnd.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,6 +122,29 @@ TEST(Driver, InteractiveRunEndsAfterLeavingTheRoster)
     EXPECT_EQ(lines[54], "EXIT 0");
     EXPECT_TRUE(std::filesystem::is_empty(r.dir + "/run"));
     std::filesystem::remove_all(r.dir);
+}
+
+TEST(Driver, LongRunFolderIsTakenWhole)
+{
+    // A folder whose path is longer than any fixed buffer: the roster
+    // finds the player who lives there.
+    char tmpl[] = "/tmp/deportment-long-XXXXXX";
+    std::string top = mkdtemp(tmpl);
+    std::string dir = top;
+    while (dir.size() < 1500)
+    {
+        dir += "/" + std::string(200, 'd');
+    }
+    std::filesystem::create_directories(dir);
+    std::vector<uint8_t> record(641, 0);
+    memcpy(record.data(), "Longway ", 8);
+    write_file(dir + "/plr2.toe", record);
+    DRIVER_RUN r = run_driver("--interactive --dir " + dir, "ESC\nRET\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("|  Longway         |"), std::string::npos)
+        << r.out.substr(0, 400);
+    std::filesystem::remove_all(r.dir);
+    std::filesystem::remove_all(top);
 }
 
 TEST(Driver, InteractiveEndOfInputExitsThree)
