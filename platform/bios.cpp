@@ -311,9 +311,13 @@ void bios_file_dir(const char *dir)
     file_dir = dir ? dir : "";
 }
 
-void bios_read_dir(const char *dir)
+// Names the second folder never gives.
+static int (*read_dir_skips)(const char *name);
+
+void bios_read_dir(const char *dir, int (*skip)(const char *name))
 {
     read_dir = dir ? dir : "";
+    read_dir_skips = skip;
 }
 
 // The host path of a name in a directory.
@@ -383,7 +387,8 @@ static int open_regular(const char *path, int flags)
 int plat_file_open(const char *name)
 {
     int fd = open_regular(host_path(name).c_str(), O_RDONLY);
-    if (fd < 0 && errno == ENOENT && !read_dir.empty())
+    if (fd < 0 && errno == ENOENT && !read_dir.empty() &&
+        !(read_dir_skips && read_dir_skips(name)))
     {
         fd = open_regular(path_in(read_dir, name).c_str(), O_RDONLY);
     }
@@ -628,6 +633,7 @@ void bios_reset()
     write_room = -1;
     creates_fail = 0;
     read_dir.clear();
+    read_dir_skips = nullptr;
     for (int h = 0; h < FILE_HANDLES; h++)
     {
         if (file_used[h])

@@ -73,8 +73,9 @@ void backend_keys_wanted();
 void bios_file_dir(const char *dir);
 
 // A second directory that files are read from when the first has no file
-// of the name (the installed data files); "" for none.
-void bios_read_dir(const char *dir);
+// of the name (the installed data files), except the names skip picks
+// (null: none); "" for none.
+void bios_read_dir(const char *dir, int (*skip)(const char *name));
 
 // A disk with room for only so many more bytes (-1: as much as the host
 // has), so that writes come out short.

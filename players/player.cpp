@@ -62,6 +62,20 @@ void player_file_name(int slot, char *name, int size)
     snprintf(name, size, "plr%d.toe", slot);
 }
 
+int is_player_file(const char *name)
+{
+    for (int slot = 1; slot <= 4; slot++)
+    {
+        char own[16];
+        player_file_name(slot, own, sizeof own);
+        if (strcmp(name, own) == 0)
+        {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // A value out of its range takes first.
 static void keep_in(int16_t &v, int first, int last)
 {

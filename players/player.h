@@ -49,6 +49,9 @@ void player_unpack(const uint8_t image[PLAYER_SIZE], PLAYER &p);
 // The file name of a slot, "plr%d.toe".
 void player_file_name(int slot, char *name, int size);
 
+// 1 when name is a player file's name (plr1.toe ... plr4.toe).
+int is_player_file(const char *name);
+
 // Keeps the values of a record read from a file within their ranges: a
 // choice out of range takes its first value, a game that could not have
 // come about is not resumable, a name is cut to 16 characters.

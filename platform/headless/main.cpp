@@ -15,6 +15,9 @@
 // and reads the screen with the game's glyphs.
 
 #include "game/program.h"
+#include "players/player.h"
+#include "platform/bios.h"
+#include "platform/folders.h"
 #include "platform/headless/headless.h"
 #include "screen/scr.h"
 
@@ -321,7 +324,7 @@ static int read_all(FILE *f, std::string &out)
 
 int main(int argc, char **argv)
 {
-    const char *dir = "";
+    const char *dir = nullptr;
     const char *keys = nullptr;
     unsigned long ticks = 0;
     for (int i = 1; i < argc; i++)
@@ -373,7 +376,21 @@ int main(int argc, char **argv)
         }
     }
     headless_reset();
-    headless_set_dir(dir);
+    // With --dir the run's folder holds everything, data and players;
+    // without, the player files live in the player's folder and the data
+    // comes from the game folder, as for the desktop game.
+    std::string players, data;
+    if (dir)
+    {
+        headless_set_dir(dir);
+    }
+    else
+    {
+        players = player_folder();
+        data = data_folder(program_folder());
+        headless_set_dir(players.c_str());
+        bios_read_dir(data.c_str(), is_player_file);
+    }
     headless_set_ticks((uint32_t)ticks);
     headless_set_key_source(scripted_key);
     headless_set_exit_hook(program_ended);

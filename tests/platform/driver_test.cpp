@@ -2,7 +2,10 @@
 // program in its script and interactive modes.
 #include "common/fixture.h"
 
+#include "platform/bios.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "players/player.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
 
@@ -76,8 +79,11 @@ static DRIVER_RUN run_driver(const std::string &args, const std::string &input)
     r.dir = mkdtemp(tmpl);
     std::filesystem::create_directory(r.dir + "/run");
     std::ofstream(r.dir + "/input") << input;
-    std::string cmd = "cd " + r.dir + "/run && " + driver() + " " + args +
-                      " < ../input > ../out 2>../err";
+    // The run's own folder unless the test names one.
+    std::string dir = args.find("--dir") == std::string::npos ? " --dir ."
+                                                              : "";
+    std::string cmd = "cd " + r.dir + "/run && " + driver() + dir + " " +
+                      args + " < ../input > ../out 2>../err";
     int status = system(cmd.c_str());
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream f(r.dir + "/out");
@@ -145,6 +151,46 @@ TEST(Driver, LongRunFolderIsTakenWhole)
         << r.out.substr(0, 400);
     std::filesystem::remove_all(r.dir);
     std::filesystem::remove_all(top);
+}
+
+TEST(Driver, WithoutARunFolderDataAndPlayersLiveApart)
+{
+    // Run from an empty folder with no --dir: the data comes from the
+    // game folder beside the program, the player file goes to the
+    // player's own folder, and the folder run from stays empty.
+    char tmpl[] = "/tmp/deportment-nodir-XXXXXX";
+    std::string top = mkdtemp(tmpl);
+    std::filesystem::create_directory(top + "/run");
+    std::ofstream(top + "/keys")
+        << "RET \"Ann\" RET RET RET RET RET SNAP page RET\n";
+    std::string cmd = "cd " + top + "/run && XDG_DATA_HOME=" + top +
+                      "/xdg " + driver() + " --keys ../keys --snap-dir .. "
+                      "> /dev/null 2>&1";
+    system(cmd.c_str());
+    std::vector<std::string> page = file_lines(top + "/page.txt");
+    ASSERT_EQ(page.size(), 25u);
+    // The appointment of month 0 is a text of the game folder's file.
+    EXPECT_EQ(page[4].substr(9, 13), "|   March 24 ");
+    EXPECT_NE(page[6].substr(10, 20), std::string(20, ' '));
+    EXPECT_TRUE(std::filesystem::exists(top + "/xdg/deportment/plr1.toe"));
+    EXPECT_TRUE(std::filesystem::is_empty(top + "/run"));
+    std::filesystem::remove_all(top);
+}
+
+TEST_F(ReadingTest, PlayerFilesAreNeverReadFromTheDataFolder)
+{
+    // The data folder serves the game's files the run's folder lacks,
+    // but never a player file that found its way there.
+    std::string data = dir + "/data";
+    std::filesystem::create_directory(data);
+    write_file(data + "/et.das", {'|', '~'});
+    write_file(data + "/plr1.toe", std::vector<uint8_t>(641, 'x'));
+    bios_read_dir(data.c_str(), is_player_file);
+    int handle = plat_file_open("et.das");
+    EXPECT_GE(handle, 0);
+    plat_file_close(handle);
+    EXPECT_EQ(plat_file_open("plr1.toe"), -1);
+    bios_read_dir("", nullptr);
 }
 
 TEST(Driver, InteractiveEndOfInputExitsThree)

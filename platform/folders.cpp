@@ -1,0 +1,49 @@
+// folders.cpp -- the host folders of data and player files.
+
+#include "platform/folders.h"
+
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string player_folder()
+{
+    const char *xdg = getenv("XDG_DATA_HOME");
+    const char *home = getenv("HOME");
+    std::string base = xdg && *xdg ? xdg
+                       : home      ? std::string(home) + "/.local/share"
+                                   : ".";
+    std::string dir = base + "/deportment";
+    // Each level in turn, as mkdir -p would.
+    for (size_t i = 1; i <= dir.size(); i++)
+    {
+        if (i == dir.size() || dir[i] == '/')
+        {
+            mkdir(dir.substr(0, i).c_str(), 0755);
+        }
+    }
+    return dir;
+}
+
+std::string data_folder(const std::string &exe_dir)
+{
+    struct stat st;
+    if (stat((exe_dir + "game/et.das").c_str(), &st) == 0)
+    {
+        return exe_dir + "game";
+    }
+    return exe_dir + "../share/deportment/game";
+}
+
+std::string program_folder()
+{
+    char path[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+    {
+        return "./";
+    }
+    std::string exe(path, (size_t)n);
+    return exe.substr(0, exe.rfind('/') + 1);
+}
