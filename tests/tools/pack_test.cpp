@@ -347,6 +347,142 @@ TEST(PackFolder, ReverseGivesSourcesThatBuildTheSameFiles)
     std::filesystem::remove_all(dir);
 }
 
+// A fresh source folder holding the given files (path to text).
+static std::string source_folder(
+    const std::map<std::string, std::string> &texts)
+{
+    char tmpl[] = "/tmp/deportment-pack-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    for (const auto &[name, text] : texts)
+    {
+        std::filesystem::create_directories(
+            std::filesystem::path(dir + "/" + name).parent_path());
+        write_file(dir + "/" + name,
+                   std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    return dir;
+}
+
+struct NAME_CASE
+{
+    const char *file;
+    const char *refusal; // part of the refusal, null: taken
+};
+
+static const NAME_CASE NAME_CASES[] = {
+    {"questions/et0.txt", nullptr},
+    {"questions/et36.txt", nullptr},
+    {"questions/et01.txt", "not a question file; they are "
+                           "questions/et0.txt to et36.txt"},
+    {"questions/et37.txt", "not a question file"},
+    {"questions/et1.TXT", "not a question file"},
+    {"questions/et-1.txt", "not a question file"},
+    {"questions/old/et2.txt", "not a question file"},
+    {"careers/career7.txt", nullptr},
+    {"careers/career8.txt", "not a career file; they are "
+                            "careers/career0.txt to career7.txt"},
+    {"careers/career.txt", "not a career file"},
+    {"remarks.txt", nullptr},
+    {"remark.txt", "not a file of the game's content; the sources are "
+                   "remarks.txt, questions/, careers/, pictures/ and "
+                   "desktop/"},
+    {"sounds/beep.wav", "not a file of the game's content"},
+    {"pictures/place4.png", nullptr},
+    {"pictures/place4.cfg", nullptr},
+    {"pictures/girl2.png", nullptr},
+    {"pictures/place5.png", "not a picture of the game; pictures are "
+                            "NAME.png, each with an optional NAME.cfg, "
+                            "NAME one of title, border1-4, blank, "
+                            "place1-4, lady0-2, guy0-2, man0-2, bos0-2, "
+                            "girl0-2"},
+    {"pictures/lady3.cfg", "not a picture of the game"},
+    {"pictures/title.jpg", "not a picture of the game"},
+    {"desktop/deportment.desktop", nullptr},
+    {"desktop/deportment-64.png", nullptr},
+    {"questions/.et3.txt.swp", nullptr},
+    {".cache/notes", nullptr},
+};
+
+TEST(PackFolder, RefusesEveryFileItDoesNotKnowByName)
+{
+    std::map<std::string, std::string> texts;
+    for (const NAME_CASE &c : NAME_CASES)
+    {
+        texts[c.file] = "";
+    }
+    // The sources taken are read as well; an empty one is refused for
+    // what it holds, not for its name.
+    texts["questions/et0.txt"] = questions_source(question_counts[0]);
+    std::string dir = source_folder(texts);
+    PACK_FILES files;
+    PACK_LOG log = {};
+    EXPECT_EQ(pack_folder(dir, files, log), -1);
+    std::string all;
+    for (const std::string &e : log.errors)
+    {
+        all += e + "\n";
+    }
+    for (const NAME_CASE &c : NAME_CASES)
+    {
+        SCOPED_TRACE(c.file);
+        std::string line = dir + "/" + c.file + ": ";
+        size_t at = all.find(line);
+        if (!c.refusal)
+        {
+            EXPECT_EQ(all.find(line + "not a"), std::string::npos) << all;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << all;
+        EXPECT_EQ(all.compare(at + line.size(), strlen(c.refusal),
+                              c.refusal),
+                  0)
+            << all;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PackFolder, NotesThePicturesThatAreMissing)
+{
+    // A side file alone is no picture.
+    std::string dir = source_folder({{"pictures/place2.png", ""},
+                                     {"pictures/title.png", ""},
+                                     {"pictures/lady0.cfg", "figure: yes\n"},
+                                     {"pictures/girl2.png", ""}});
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_folder(dir, files, log), 1);
+    EXPECT_EQ(pack_ranges(log.missing_pictures),
+              "border1-4, blank, place1, place3-4, lady0-2, guy0-2, man0-2, "
+              "bos0-2, girl0-1");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PackRanges, GivesRunsOfNumberedNamesAsRanges)
+{
+    struct
+    {
+        std::vector<std::string> names;
+        const char *out;
+    } cases[] = {
+        {{}, ""},
+        {{"remarks.txt"}, "remarks.txt"},
+        {{"questions/et17.txt", "questions/et18.txt", "questions/et19.txt",
+          "careers/career4.txt", "careers/career5.txt", "remarks.txt"},
+         "questions/et17-19.txt, careers/career4-5.txt, remarks.txt"},
+        {{"questions/et3.txt", "questions/et5.txt"},
+         "questions/et3.txt, questions/et5.txt"},
+        {{"et9.txt", "et10.txt", "et11.qas"}, "et9-10.txt, et11.qas"},
+        {{"title", "border1", "border2", "blank"},
+         "title, border1-2, blank"},
+        {{"guy2", "man0", "man1"}, "guy2, man0-1"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.out);
+        EXPECT_EQ(pack_ranges(c.names), c.out);
+    }
+}
+
 TEST(PackCareer, BuildsTextsIndexAndAppointments)
 {
     PACK_FILES files;

@@ -7,9 +7,7 @@
 
 #include "tools/pack/pack.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,57 +52,6 @@ static int report(const PACK_LOG &log)
     return log.errors.empty() ? 0 : 1;
 }
 
-// The missing sources in a few words: runs of numbered files of one
-// folder as a range, "questions/et17-36.txt".
-static std::string missing_list(const std::vector<std::string> &names)
-{
-    std::string out;
-    size_t i = 0;
-    while (i < names.size())
-    {
-        // Split "questions/et17.txt" into "questions/et", 17 and ".txt".
-        auto split = [](const std::string &name, std::string &stem,
-                        int &number)
-        {
-            size_t dot = name.rfind('.');
-            size_t digits = dot;
-            while (digits > 0 && isdigit((unsigned char)name[digits - 1]))
-            {
-                digits--;
-            }
-            stem = name.substr(0, digits);
-            number = digits < dot ? atoi(name.c_str() + digits) : -1;
-        };
-        std::string stem, next_stem;
-        int first, last, next;
-        split(names[i], stem, first);
-        last = first;
-        size_t j = i + 1;
-        while (j < names.size() && first >= 0)
-        {
-            split(names[j], next_stem, next);
-            if (next_stem != stem || next != last + 1)
-            {
-                break;
-            }
-            last = next;
-            j++;
-        }
-        out += out.empty() ? "" : ", ";
-        if (last > first)
-        {
-            out += stem + std::to_string(first) + "-" +
-                   std::to_string(last) + ".txt";
-        }
-        else
-        {
-            out += names[i];
-        }
-        i = j;
-    }
-    return out;
-}
-
 static int build(const std::string &source_dir, const char *out_dir)
 {
     PACK_FILES files;
@@ -125,7 +72,15 @@ static int build(const std::string &source_dir, const char *out_dir)
         printf("warning: %d source file%s missing; stand-ins built in "
                "their place: %s\n",
                log.stand_ins, log.stand_ins == 1 ? " is" : "s are",
-               missing_list(log.stand_in_names).c_str());
+               pack_ranges(log.stand_in_names).c_str());
+    }
+    if (!log.missing_pictures.empty())
+    {
+        int n = (int)log.missing_pictures.size();
+        printf("warning: %d picture%s missing; stand-ins built in their "
+               "place: %s\n",
+               n, n == 1 ? " is" : "s are",
+               pack_ranges(log.missing_pictures).c_str());
     }
     if (!out_dir)
     {
