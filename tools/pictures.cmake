@@ -1,13 +1,12 @@
 # pictures.cmake -- converts data/pictures/NAME.png to OUT/NAME.sqz for every
-# picture and figure frame of the game; a missing PNG gets a stand-in.
+# picture and figure frame of the game; a missing PNG gets a stand-in
+# (deportment-pack's summary lists them).
 #
 #   cmake -DSQZ=deportment-sqz -DSOURCE=data/pictures -DOUT=game -P this
 
 set(FULL title border1 border2 border3 border4)
 set(PLACES blank place1 place2 place3 place4)
 set(FIGURES lady guy man bos girl)
-
-set(stand_ins 0)
 
 function(picture name kind label)
     set(png ${SOURCE}/${name}.png)
@@ -21,8 +20,6 @@ function(picture name kind label)
         endif()
     else()
         set(args stand-in ${kind} ${OUT}/${name}.sqz --label ${label})
-        math(EXPR n "${stand_ins} + 1")
-        set(stand_ins ${n} PARENT_SCOPE)
     endif()
     execute_process(COMMAND ${SQZ} ${args} RESULT_VARIABLE rc
                     OUTPUT_QUIET)
@@ -43,6 +40,3 @@ foreach(figure ${FIGURES})
         picture(${figure}${frame} figure ${frame})
     endforeach()
 endforeach()
-if(stand_ins GREATER 0)
-    message(WARNING "${stand_ins} pictures are stand-ins")
-endif()

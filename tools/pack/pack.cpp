@@ -1018,21 +1018,20 @@ static int numbered(const std::string &name, const std::string &prefix,
     return plain_number(digits, last) >= 0;
 }
 
-// Why a file of the source folder (path relative to it, '/' between
-// folders) is not one the build knows; empty when it is.
+// Why a file of the source folder (path relative to it: NAME or
+// FOLDER/NAME) is not one the build knows; empty when it is.
 static std::string unknown_file(const std::string &rel)
 {
     size_t slash = rel.find('/');
     std::string folder = slash == std::string::npos ? "" : rel.substr(0, slash);
     std::string name = rel.substr(slash + 1);
-    int nested = name.find('/') != std::string::npos;
     if (folder == "desktop")
     {
         return "";
     }
     if (folder == "questions")
     {
-        if (!nested && numbered(name, "et", ".txt", QUESTION_FILES - 1))
+        if (numbered(name, "et", ".txt", QUESTION_FILES - 1))
         {
             return "";
         }
@@ -1041,7 +1040,7 @@ static std::string unknown_file(const std::string &rel)
     }
     if (folder == "careers")
     {
-        if (!nested && numbered(name, "career", ".txt", CAREERS - 1))
+        if (numbered(name, "career", ".txt", CAREERS - 1))
         {
             return "";
         }
@@ -1053,7 +1052,7 @@ static std::string unknown_file(const std::string &rel)
     {
         std::vector<std::string> names = pack_picture_names();
         size_t dot = name.rfind('.');
-        if (!nested && dot != std::string::npos &&
+        if (dot != std::string::npos &&
             (name.compare(dot, std::string::npos, ".png") == 0 ||
              name.compare(dot, std::string::npos, ".cfg") == 0) &&
             std::find(names.begin(), names.end(), name.substr(0, dot)) !=
@@ -1074,8 +1073,9 @@ static std::string unknown_file(const std::string &rel)
 }
 
 // Refuses every file of the source folder the build does not know, so
-// that a misspelt name is not left out unnoticed. Hidden files (an
-// editor's, a file manager's) are passed over.
+// that a misspelt name is not left out unnoticed, and every folder but
+// the four it reads, once for all the folder holds. Hidden files (an
+// editor's, a file manager's) are passed over, and all of desktop/.
 static void check_names(const std::string &source_dir, PACK_LOG &log)
 {
     namespace fs = std::filesystem;
@@ -1093,16 +1093,30 @@ static void check_names(const std::string &source_dir, PACK_LOG &log)
             }
             continue;
         }
+        std::string rel =
+            it->path().lexically_relative(source_dir).generic_string();
         if (!it->is_directory(ec))
         {
-            found.push_back(
-                it->path().lexically_relative(source_dir).generic_string());
+            found.push_back(rel);
+        }
+        else if (rel.compare(0, 8, "desktop/") != 0 &&
+                 (it.depth() > 0 ||
+                  (rel != "questions" && rel != "careers" &&
+                   rel != "pictures" && rel != "desktop")))
+        {
+            // A folder of its own, once for all it holds.
+            found.push_back(rel + "/");
+            it.disable_recursion_pending();
         }
     }
     std::sort(found.begin(), found.end());
     for (const std::string &rel : found)
     {
-        std::string why = unknown_file(rel);
+        std::string why = rel.back() == '/'
+                              ? "not a folder of the game's content; the "
+                                "folders are questions/, careers/, "
+                                "pictures/ and desktop/"
+                              : unknown_file(rel);
         if (!why.empty())
         {
             log.errors.push_back(source_dir + "/" + rel + ": " + why);
@@ -1247,6 +1261,55 @@ std::vector<std::string> pack_fullness(const PACK_FILES &files)
                  (int)(bytes.size() * 100 / cap));
         lines.push_back(buf);
     }
+    return lines;
+}
+
+std::vector<std::string> pack_summary(const PACK_FILES &files,
+                                      const PACK_LOG &log,
+                                      const std::string &details)
+{
+    std::vector<std::string> lines;
+    lines.push_back(
+        "content: " + std::to_string(log.stand_in_names.size()) + " of " +
+        std::to_string(QUESTION_FILES + CAREERS + 1) + " sources and " +
+        std::to_string(log.missing_pictures.size()) + " of " +
+        std::to_string(pack_picture_names().size()) +
+        " pictures are stand-ins");
+    if (!log.stand_in_names.empty())
+    {
+        lines.push_back("  sources missing: " +
+                        pack_ranges(log.stand_in_names));
+    }
+    if (!log.missing_pictures.empty())
+    {
+        lines.push_back("  pictures missing: " +
+                        pack_ranges(log.missing_pictures));
+    }
+    // The fullest first; files equally full by name.
+    std::vector<std::pair<std::string, size_t>> full;
+    for (const auto &[name, bytes] : files)
+    {
+        full.push_back({name, bytes.size()});
+    }
+    std::stable_sort(full.begin(), full.end(),
+                     [](const auto &a, const auto &b)
+                     {
+                         return a.second * (size_t)capacity_of(b.first) >
+                                b.second * (size_t)capacity_of(a.first);
+                     });
+    std::string fullest;
+    for (size_t i = 0; i < full.size() && i < 3; i++)
+    {
+        fullest += (i ? ", " : "") + full[i].first + " " +
+                   std::to_string(full[i].second * 100 /
+                                  capacity_of(full[i].first)) +
+                   "%";
+    }
+    if (!fullest.empty())
+    {
+        lines.push_back("  fullest: " + fullest);
+    }
+    lines.push_back("  details: " + details);
     return lines;
 }
 

@@ -112,6 +112,13 @@ std::string pack_ranges(const std::vector<std::string> &names);
 // How full each built file is, a line each.
 std::vector<std::string> pack_fullness(const PACK_FILES &files);
 
+// What the build says of the content, in a few lines: how many sources
+// and pictures are stand-ins and which, the three fullest files, and
+// details, the command that tells more.
+std::vector<std::string> pack_summary(const PACK_FILES &files,
+                                      const PACK_LOG &log,
+                                      const std::string &details);
+
 // Turns a data folder's files back into source texts (path to text).
 int pack_reverse(const PACK_FILES &files,
                  std::map<std::string, std::string> &sources,

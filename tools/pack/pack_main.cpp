@@ -8,6 +8,7 @@
 #include "tools/pack/pack.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,7 +53,19 @@ static int report(const PACK_LOG &log)
     return log.errors.empty() ? 0 : 1;
 }
 
-static int build(const std::string &source_dir, const char *out_dir)
+// path made absolute, so that a command naming it runs from anywhere.
+static std::string absolute(const std::string &path)
+{
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+// Builds the data files from source_dir into out_dir and says so in a
+// few lines; with no out_dir, only checks and tells the details: how full
+// each file is and every source and picture built as a stand-in.
+static int build(const char *program, const std::string &source_dir,
+                 const char *out_dir)
 {
     PACK_FILES files;
     PACK_LOG log = {};
@@ -63,27 +76,24 @@ static int build(const std::string &source_dir, const char *out_dir)
                 log.errors.size(), log.errors.size() == 1 ? "" : "s");
         return 1;
     }
-    for (const std::string &line : pack_fullness(files))
-    {
-        printf("%s\n", line.c_str());
-    }
-    if (log.stand_ins)
-    {
-        printf("warning: %d source file%s missing; stand-ins built in "
-               "their place: %s\n",
-               log.stand_ins, log.stand_ins == 1 ? " is" : "s are",
-               pack_ranges(log.stand_in_names).c_str());
-    }
-    if (!log.missing_pictures.empty())
-    {
-        int n = (int)log.missing_pictures.size();
-        printf("warning: %d picture%s missing; stand-ins built in their "
-               "place: %s\n",
-               n, n == 1 ? " is" : "s are",
-               pack_ranges(log.missing_pictures).c_str());
-    }
     if (!out_dir)
     {
+        for (const std::string &line : pack_fullness(files))
+        {
+            printf("%s\n", line.c_str());
+        }
+        if (!log.stand_in_names.empty() || !log.missing_pictures.empty())
+        {
+            printf("missing, built as stand-ins:\n");
+        }
+        for (const std::string &name : log.stand_in_names)
+        {
+            printf("  %s\n", name.c_str());
+        }
+        for (const std::string &name : log.missing_pictures)
+        {
+            printf("  pictures/%s.png\n", name.c_str());
+        }
         return 0;
     }
     for (const auto &[name, bytes] : files)
@@ -94,6 +104,13 @@ static int build(const std::string &source_dir, const char *out_dir)
             fprintf(stderr, "%s: cannot write\n", path.c_str());
             return 1;
         }
+    }
+    // A bare program name was found on the PATH and is found again.
+    std::string details = (strchr(program, '/') ? absolute(program) : program) +
+                          " check " + absolute(source_dir);
+    for (const std::string &line : pack_summary(files, log, details))
+    {
+        printf("%s\n", line.c_str());
     }
     return 0;
 }
@@ -130,11 +147,11 @@ int main(int argc, char **argv)
     std::string verb = argc > 1 ? argv[1] : "";
     if (verb == "build" && argc == 4)
     {
-        return build(argv[2], argv[3]);
+        return build(argv[0], argv[2], argv[3]);
     }
     if (verb == "check" && argc == 3)
     {
-        return build(argv[2], nullptr);
+        return build(argv[0], argv[2], nullptr);
     }
     if (verb == "reverse" && argc == 4)
     {
