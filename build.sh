@@ -1,6 +1,10 @@
 #!/bin/sh
 # build.sh -- builds deportment and starts it (play) or runs every test
 # (test), after installing the Debian packages it needs that are missing.
+#
+# Each has a build folder of its own, so that switching between them
+# rebuilds nothing: play builds in build/play without -Werror and without
+# the tests, test in build/ with both.
 set -eu
 cd "$(dirname "$0")"
 
@@ -29,21 +33,22 @@ need_packages()
     fi
 }
 
+# build FOLDER WERROR TESTING
 build()
 {
-    cmake -S . -B build -DDEPORTMENT_WERROR="$1" -DBUILD_TESTING="$2"
-    cmake --build build -j "$(nproc)"
+    cmake -S . -B "$1" -DDEPORTMENT_WERROR="$2" -DBUILD_TESTING="$3"
+    cmake --build "$1" -j "$(nproc)"
 }
 
 case "${1:-}" in
 play)
     need_packages ""
-    build OFF OFF
-    exec build/deportment
+    build build/play OFF OFF
+    exec build/play/deportment
     ;;
 test)
     need_packages "$TEST_PACKAGES"
-    build ON ON
+    build build ON ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
 *)

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A question file source with n questions; question k (from 1) may be
 // given in full instead of the default choice question.
@@ -344,6 +346,249 @@ TEST(PackFolder, ReverseGivesSourcesThatBuildTheSameFiles)
     ASSERT_EQ(pack_folder(dir, again, log2), 1);
     EXPECT_EQ(log2.stand_ins, 0);
     EXPECT_EQ(again, files);
+    std::filesystem::remove_all(dir);
+}
+
+// A fresh source folder holding the given files (path to text).
+static std::string source_folder(
+    const std::map<std::string, std::string> &texts)
+{
+    char tmpl[] = "/tmp/deportment-pack-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    for (const auto &[name, text] : texts)
+    {
+        std::filesystem::create_directories(
+            std::filesystem::path(dir + "/" + name).parent_path());
+        write_file(dir + "/" + name,
+                   std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    return dir;
+}
+
+struct NAME_CASE
+{
+    const char *file;
+    const char *refusal; // how the refusal begins, null: taken
+    const char *refused; // what it names, when not the file
+};
+
+static const NAME_CASE NAME_CASES[] = {
+    {"questions/et0.txt", nullptr},
+    {"questions/et36.txt", nullptr},
+    {"questions/et01.txt", "not a question file; they are "
+                           "questions/et0.txt to et36.txt"},
+    {"questions/et37.txt", "not a question file"},
+    {"questions/et1.TXT", "not a question file"},
+    {"questions/et-1.txt", "not a question file"},
+    {"questions/old/et2.txt", "not a folder of the game's content; the "
+                              "folders are questions/, careers/, pictures/ "
+                              "and desktop/",
+     "questions/old/"},
+    {"careers/career7.txt", nullptr},
+    {"careers/career8.txt", "not a career file; they are "
+                            "careers/career0.txt to career7.txt"},
+    {"careers/career.txt", "not a career file"},
+    {"remarks.txt", nullptr},
+    {"remark.txt", "not a file of the game's content; the sources are "
+                   "remarks.txt, questions/, careers/, pictures/ and "
+                   "desktop/"},
+    {"sounds/beep.wav", "not a folder of the game's content", "sounds/"},
+    {"sounds/chime.wav", "not a folder of the game's content", "sounds/"},
+    {"pictures/place4.png", nullptr},
+    {"pictures/place4.cfg", nullptr},
+    {"pictures/girl2.png", nullptr},
+    {"pictures/place5.png", "not a picture of the game; pictures are "
+                            "NAME.png, each with an optional NAME.cfg, "
+                            "NAME one of title, border1-4, blank, "
+                            "place1-4, lady0-2, guy0-2, man0-2, bos0-2, "
+                            "girl0-2"},
+    {"pictures/lady3.cfg", "not a picture of the game"},
+    {"pictures/title.jpg", "not a picture of the game"},
+    {"desktop/deportment.desktop", nullptr},
+    {"desktop/deportment-64.png", nullptr},
+    {"desktop/icons/64/deportment.png", nullptr},
+    {"questions/.et3.txt.swp", nullptr},
+    {".cache/notes", nullptr},
+};
+
+TEST(PackFolder, RefusesEveryFileItDoesNotKnowByName)
+{
+    std::map<std::string, std::string> texts;
+    for (const NAME_CASE &c : NAME_CASES)
+    {
+        texts[c.file] = "";
+    }
+    // The sources taken are read as well; an empty one is refused for
+    // what it holds, not for its name.
+    texts["questions/et0.txt"] = questions_source(question_counts[0]);
+    std::string dir = source_folder(texts);
+    PACK_FILES files;
+    PACK_LOG log = {};
+    EXPECT_EQ(pack_folder(dir, files, log), -1);
+    std::string all;
+    for (const std::string &e : log.errors)
+    {
+        all += e + "\n";
+    }
+    for (const NAME_CASE &c : NAME_CASES)
+    {
+        SCOPED_TRACE(c.file);
+        std::string file = dir + "/" + c.file + ": ";
+        std::string line = dir + "/" + (c.refused ? c.refused : c.file) + ": ";
+        size_t at = all.find(line);
+        if (!c.refusal)
+        {
+            EXPECT_EQ(all.find(line + "not a"), std::string::npos) << all;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << all;
+        EXPECT_EQ(all.compare(at + line.size(), strlen(c.refusal),
+                              c.refusal),
+                  0)
+            << all;
+        // Named once, whatever a refused folder holds.
+        EXPECT_EQ(all.find(line, at + 1), std::string::npos) << all;
+        if (c.refused)
+        {
+            EXPECT_EQ(all.find(file), std::string::npos) << all;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PackFolder, NotesThePicturesThatAreMissing)
+{
+    // A side file alone is no picture.
+    std::string dir = source_folder({{"pictures/place2.png", ""},
+                                     {"pictures/title.png", ""},
+                                     {"pictures/lady0.cfg", "figure: yes\n"},
+                                     {"pictures/girl2.png", ""}});
+    PACK_FILES files;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_folder(dir, files, log), 1);
+    EXPECT_EQ(pack_ranges(log.missing_pictures),
+              "border1-4, blank, place1, place3-4, lady0-2, guy0-2, man0-2, "
+              "bos0-2, girl0-1");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PackRanges, GivesRunsOfNumberedNamesAsRanges)
+{
+    struct
+    {
+        std::vector<std::string> names;
+        const char *out;
+    } cases[] = {
+        {{}, ""},
+        {{"remarks.txt"}, "remarks.txt"},
+        {{"questions/et17.txt", "questions/et18.txt", "questions/et19.txt",
+          "careers/career4.txt", "careers/career5.txt", "remarks.txt"},
+         "questions/et17-19.txt, careers/career4-5.txt, remarks.txt"},
+        {{"questions/et3.txt", "questions/et5.txt"},
+         "questions/et3.txt, questions/et5.txt"},
+        {{"et9.txt", "et10.txt", "et11.qas"}, "et9-10.txt, et11.qas"},
+        {{"title", "border1", "border2", "blank"},
+         "title, border1-2, blank"},
+        {{"guy2", "man0", "man1"}, "guy2, man0-1"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.out);
+        EXPECT_EQ(pack_ranges(c.names), c.out);
+    }
+}
+
+static std::vector<uint8_t> bytes_of(size_t n)
+{
+    return std::vector<uint8_t>(n, 'x');
+}
+
+TEST(PackSummary, SaysWhatIsMissingAndWhatIsFullest)
+{
+    PACK_FILES files = {{"et0.qas", bytes_of(QUESTION_TEXT_CAPACITY / 2)},
+                        {"et.das", bytes_of(REMARKS_CAPACITY)},
+                        {"car0.ap", bytes_of(APPOINTMENT_CAPACITY / 2)},
+                        {"id0.qax", bytes_of(BOSS_INDEX_CAPACITY / 4)}};
+    PACK_LOG none = {};
+    PACK_LOG some = {};
+    some.stand_in_names = {"questions/et5.txt", "questions/et6.txt",
+                           "remarks.txt"};
+    some.missing_pictures = {"place1", "place2", "guy0"};
+    struct
+    {
+        const char *name;
+        const PACK_LOG *log;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"nothing missing", &none,
+         {"content: 0 of 46 sources and 0 of 25 pictures are stand-ins",
+          "  fullest: et.das 100%, car0.ap 50%, et0.qas 50%",
+          "  details: pack check data"}},
+        {"some missing", &some,
+         {"content: 3 of 46 sources and 3 of 25 pictures are stand-ins",
+          "  sources missing: questions/et5-6.txt, remarks.txt",
+          "  pictures missing: place1-2, guy0",
+          "  fullest: et.das 100%, car0.ap 50%, et0.qas 50%",
+          "  details: pack check data"}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pack_summary(files, *c.log, "pack check data"), c.lines);
+    }
+}
+
+// Runs a command; out holds what it printed on both streams. Returns its
+// exit code.
+static int run(const std::string &command, std::string &out)
+{
+    std::string path = std::filesystem::temp_directory_path() /
+                       ("deportment-pack-run-" + std::to_string(getpid()));
+    int status = system((command + " > '" + path + "' 2>&1").c_str());
+    std::vector<uint8_t> bytes = read_file(path);
+    out.assign(bytes.begin(), bytes.end());
+    std::filesystem::remove(path);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PackProgram, BuildSaysLittleAndNamesTheCommandForTheDetails)
+{
+    std::string dir = source_folder(
+        {{"questions/et3.txt", questions_source(question_counts[3])},
+         {"pictures/place2.png", ""}});
+    std::string game = dir + ".game";
+    std::string out;
+    ASSERT_EQ(run(std::string("'") + DEPORTMENT_PACK + "' build '" + dir +
+                      "' '" + game + "'",
+                  out),
+              0)
+        << out;
+    EXPECT_TRUE(std::filesystem::exists(game + "/et3.qas"));
+    std::filesystem::remove_all(game);
+    EXPECT_EQ(out.rfind("content: 45 of 46 sources and 24 of 25 pictures "
+                        "are stand-ins\n",
+                        0),
+              0u)
+        << out;
+    EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 5) << out;
+    std::string mark = "  details: ";
+    size_t at = out.find(mark);
+    ASSERT_NE(at, std::string::npos) << out;
+    std::string details = out.substr(at + mark.size());
+    details.erase(details.find('\n'));
+
+    // The details: how full every file is, and each stand-in by name.
+    ASSERT_EQ(run("cd / && " + details, out), 0) << details << "\n" << out;
+    for (const char *line : {"et3.qas ", "et36.qas ", "car7.ap ",
+                             "  questions/et0.txt\n", "  remarks.txt\n",
+                             "  careers/career7.txt\n",
+                             "  pictures/place1.png\n",
+                             "  pictures/girl2.png\n"})
+    {
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    }
+    EXPECT_EQ(out.find("questions/et3.txt"), std::string::npos) << out;
+    EXPECT_EQ(out.find("place2"), std::string::npos) << out;
     std::filesystem::remove_all(dir);
 }
 

@@ -10,6 +10,8 @@
 #include "tools/sqz/sqz_png.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -375,9 +377,11 @@ static int run_sqz(const std::string &dir, const std::string &args,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-static std::string size_line(const std::string &name, size_t size, int limit)
+static std::string size_line(const std::string &name, int width, int height,
+                             size_t size, int limit)
 {
-    return name + ": " + std::to_string(size) + " bytes (limit " +
+    return name + ": " + std::to_string(width) + "x" + std::to_string(height) +
+           " pixels, " + std::to_string(size) + " bytes (limit " +
            std::to_string(limit) + ")\n";
 }
 
@@ -401,7 +405,7 @@ TEST_F(SqzTool, ProgramEncodesWithItsSideFileAndDecodes)
     EXPECT_EQ(out.rfind("pic.png: ", 0), 0u) << out;
     ASSERT_EQ(run_sqz(dir, "encode pic.png pic.sqz --row 20", out), 0) << out;
     std::vector<uint8_t> image = read_file(dir + "/pic.sqz");
-    EXPECT_EQ(out, size_line("pic.sqz", image.size(), SQZ_PICTURE_MAX));
+    EXPECT_EQ(out, size_line("pic.sqz", 16, 8, image.size(), SQZ_PICTURE_MAX));
     ASSERT_GE(image.size(), (size_t)SQZ_PICTURE_MIN);
     EXPECT_EQ(image[1], 5 + 4);
     EXPECT_EQ(image[3], 0);
@@ -448,13 +452,243 @@ TEST_F(SqzTool, ProgramAppliesTheFigureLimitsAndWarns)
     EXPECT_EQ(image.size(), (size_t)SQZ_FIGURE_MIN);
     ASSERT_GE(image.size(), 2u);
     EXPECT_EQ(image[1], 2 + 4); // the figure's cell column 2
-    EXPECT_NE(out.find(size_line("guy0.sqz", SQZ_FIGURE_MIN, SQZ_FIGURE_MAX)),
+    EXPECT_NE(out.find(size_line("guy0.sqz", 16, 4, SQZ_FIGURE_MIN,
+                                 SQZ_FIGURE_MAX)),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("guy0.png: warning: 1 "), std::string::npos) << out;
 
     EXPECT_EQ(run_sqz(dir, "encode none.png none.sqz", out), 1);
     EXPECT_EQ(out.rfind("none.png: ", 0), 0u) << out;
+}
+
+struct KIND_CASE
+{
+    int kind;
+    const char *name;
+    int width, height;
+    const char *error; // null: the size of the kind
+};
+
+static const KIND_CASE KIND_CASES[] = {
+    {SQZ_FULL, "title", 320, 200, nullptr},
+    {SQZ_FULL, "border2", 320, 199,
+     "border2 is 199 pixels high; a full picture is 200, so that it covers "
+     "the one before it"},
+    {SQZ_FULL, "title", 316, 200,
+     "title is 316 pixels wide; a full picture is 320, so that it covers the "
+     "one before it"},
+    {SQZ_PLACE_PANEL, "place1", 176, 80, nullptr},
+    {SQZ_PLACE_PANEL, "place1", 200, 80,
+     "place1 is 200 pixels wide; a place is at most 176"},
+    {SQZ_PLACE_PANEL, "place3", 176, 96,
+     "place3 is 96 pixels high; a place is at most 80"},
+    {SQZ_PLACE_PANEL, "blank", 160, 80,
+     "blank is 160 pixels wide; a place is 176, so that it covers the one "
+     "before it"},
+    {SQZ_FIGURE_FRAME, "lady0", 64, 80, nullptr},
+    {SQZ_FIGURE_FRAME, "guy1", 40, 72, nullptr},
+    {SQZ_FIGURE_FRAME, "man2", 68, 80,
+     "man2 is 68 pixels wide; a figure frame is at most 64"},
+    {SQZ_FIGURE_FRAME, "bos0", 64, 84,
+     "bos0 is 84 pixels high; a figure frame is at most 80"},
+    {SQZ_ANY, "drawing", 8, 8, nullptr},
+};
+
+TEST_F(SqzTool, EachKindHasItsSize)
+{
+    for (const KIND_CASE &c : KIND_CASES)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.width) +
+                     "x" + std::to_string(c.height));
+        std::string error;
+        EXPECT_EQ(sqz_check_kind(flat(c.width, c.height, 1), c.kind, c.name,
+                                 error),
+                  c.error ? -1 : 1);
+        EXPECT_EQ(error, c.error ? c.error : "");
+    }
+}
+
+TEST_F(SqzTool, SaysInPixelsWhereAPictureLeavesTheScreen)
+{
+    struct
+    {
+        int width, height, column, row;
+        const char *error;
+    } cases[] = {
+        {180, 80, 18, 16,
+         "the picture is 180 pixels wide from pixel 144 (cell column 18); the "
+         "screen ends at pixel 319, so at most 176 fit"},
+        {4, 1, 39, 200 - 1, nullptr},
+        {12, 1, 39, 0,
+         "the picture is 12 pixels wide from pixel 312 (cell column 39); the "
+         "screen ends at pixel 319, so at most 8 fit"},
+        {64, 103, 2, 98,
+         "the picture is 103 pixels high from row 98; the screen ends at row "
+         "199, so at most 102 fit"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.error ? c.error : "fits");
+        std::vector<uint8_t> image;
+        int replaced = 0;
+        std::string error;
+        sqz_encode(flat(c.width, c.height, 1), place_at(c.column, c.row),
+                   image, replaced, error);
+        EXPECT_EQ(error, c.error ? c.error : "");
+    }
+}
+
+struct PROGRAM_KIND_CASE
+{
+    const char *name; // the PNG's, without .png
+    int width, height;
+    const char *side_file; // null: none
+    const char *options;
+    const char *error; // what follows "NAME.png: ", null: encoded
+    int w;             // the header's column bound when encoded
+};
+
+static const PROGRAM_KIND_CASE PROGRAM_KIND_CASES[] = {
+    {"title", 320, 200, nullptr, "--full", nullptr, 80},
+    {"place1", 176, 80, nullptr, "--place", nullptr, 18 + 44},
+    {"place1", 176, 80, "row: 16\n", "--place", nullptr, 18 + 44},
+    {"place1", 200, 80, nullptr, "--place",
+     "place1 is 200 pixels wide; a place is at most 176", 0},
+    {"place2", 176, 80, "column: 5\n", "--place",
+     "place2 is a place, drawn at cell column 18, row 16; not at column 5, "
+     "row 16",
+     0},
+    {"girl1", 64, 80, nullptr, "--figure --row 90",
+     "girl1 is a figure frame, drawn at cell column 2, row 98; not at "
+     "column 2, row 90",
+     0},
+    {"girl1", 64, 88, "figure: yes\n", "",
+     "girl1 is 88 pixels high; a figure frame is at most 80", 0},
+    // The command line's kind wins over the side file's.
+    {"border1", 320, 200, "figure: yes\n", "--full", nullptr, 80},
+    {"sketch", 200, 80, nullptr, "--column 10 --row 16", nullptr, 10 + 50},
+};
+
+TEST_F(SqzTool, ProgramGivesEachKindItsSizeAndPlace)
+{
+    for (const PROGRAM_KIND_CASE &c : PROGRAM_KIND_CASES)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + c.options);
+        std::string png = std::string(c.name) + ".png";
+        std::string cfg = dir + "/" + c.name + ".cfg";
+        uint32_t rgb[4];
+        sqz_colours(1, 0, rgb);
+        std::string error;
+        ASSERT_EQ(sqz_write_png((dir + "/" + png).c_str(),
+                                flat(c.width, c.height, 1), rgb, 1, error),
+                  1);
+        std::filesystem::remove(cfg);
+        if (c.side_file)
+        {
+            std::ofstream(cfg) << c.side_file;
+        }
+        std::filesystem::remove(dir + "/out.sqz");
+        std::string out;
+        int code = run_sqz(dir, "encode " + png + " out.sqz " + c.options, out);
+        if (c.error)
+        {
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(out, png + ": " + c.error + "\n");
+            EXPECT_FALSE(std::filesystem::exists(dir + "/out.sqz"));
+            continue;
+        }
+        ASSERT_EQ(code, 0) << out;
+        std::vector<uint8_t> image = read_file(dir + "/out.sqz");
+        ASSERT_GE(image.size(), 3u);
+        EXPECT_EQ(image[1], c.w);
+        EXPECT_EQ(image[2], c.height);
+    }
+    std::string out;
+    EXPECT_EQ(run_sqz(dir, "encode title.png out.sqz --full --place", out), 2);
+}
+
+// Runs the build's picture script on the PNGs of dir/pictures (name to
+// width and height) into dir/game; out holds what it printed.
+static int run_pictures(const std::string &dir,
+                        const std::map<std::string, std::pair<int, int>> &pngs,
+                        std::string &out)
+{
+    std::filesystem::remove_all(dir + "/pictures");
+    std::filesystem::remove_all(dir + "/game");
+    std::filesystem::create_directories(dir + "/pictures");
+    uint32_t rgb[4];
+    sqz_colours(1, 0, rgb);
+    for (const auto &[name, size] : pngs)
+    {
+        std::string error;
+        EXPECT_EQ(sqz_write_png((dir + "/pictures/" + name + ".png").c_str(),
+                                flat(size.first, size.second, 1), rgb, 1,
+                                error),
+                  1);
+    }
+    std::string cmd = std::string("cd '") + dir + "' && '" + DEPORTMENT_CMAKE +
+                      "' -DSQZ='" + DEPORTMENT_SQZ +
+                      "' -DSOURCE=pictures -DOUT=game -P '" +
+                      DEPORTMENT_PICTURES_SCRIPT + "' > run.txt 2>&1";
+    int status = system(cmd.c_str());
+    std::ifstream f(dir + "/run.txt");
+    std::stringstream text;
+    text << f.rdbuf();
+    out = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SqzTool, BuildGivesEachPictureTheKindOfItsName)
+{
+    struct
+    {
+        const char *name;
+        std::map<std::string, std::pair<int, int>> pngs;
+        const char *error; // part of what it prints, null: built silently
+    } cases[] = {
+        {"all stand-ins", {}, nullptr},
+        {"pictures of their sizes",
+         {{"title", {320, 200}},
+          {"place1", {176, 80}},
+          {"guy0", {48, 80}},
+          {"guy1", {48, 80}},
+          {"lady2", {64, 80}}},
+         nullptr},
+        {"a place too wide",
+         {{"place1", {200, 80}}},
+         "place1 is 200 pixels wide; a place is at most 176"},
+        {"a border too short",
+         {{"border3", {320, 180}}},
+         "border3 is 180 pixels high; a full picture is 200"},
+        {"a figure frame too tall",
+         {{"bos2", {64, 96}}},
+         "bos2 is 96 pixels high; a figure frame is at most 80"},
+        {"frames of a figure of two sizes",
+         {{"man0", {64, 80}}, {"man1", {60, 80}}},
+         "pictures/man1.png: man1 is 60x80 pixels and man0 64x80; the frames "
+         "of a figure are all of one size\n"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        int code = run_pictures(dir, c.pngs, out);
+        if (c.error)
+        {
+            EXPECT_NE(code, 0);
+            EXPECT_NE(out.find(c.error), std::string::npos) << out;
+            continue;
+        }
+        EXPECT_EQ(code, 0) << out;
+        EXPECT_EQ(out, "");
+        for (const char *name : picture_names)
+        {
+            EXPECT_TRUE(std::filesystem::exists(dir + "/game/" + name +
+                                                ".sqz"))
+                << name;
+        }
+    }
 }
 
 struct STAND_IN_CASE

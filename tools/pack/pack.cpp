@@ -1,9 +1,15 @@
 // pack.cpp -- the content compiler and its way back.
 
 #include "tools/pack/pack.h"
+#include "media/figure.h"
+#include "media/sqz.h"
 #include "questions/data.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -966,10 +972,163 @@ static int load_source(const std::string &path, PACK_SOURCE &source,
     return pack_parse(path, text, source, log);
 }
 
+std::vector<std::string> pack_picture_names()
+{
+    std::vector<std::string> names(std::begin(picture_names),
+                                   std::end(picture_names));
+    for (const char *file : figure_sets)
+    {
+        std::string name = file;
+        names.push_back(name.substr(0, name.rfind('.')));
+    }
+    return names;
+}
+
+// n when text is the number n written plainly (no sign, no leading 0) and
+// n lies in 0..last; -1 otherwise.
+static int plain_number(const std::string &text, int last)
+{
+    if (text.empty() || text.size() > 3 || (text.size() > 1 && text[0] == '0'))
+    {
+        return -1;
+    }
+    for (char c : text)
+    {
+        if (!isdigit((unsigned char)c))
+        {
+            return -1;
+        }
+    }
+    int n = atoi(text.c_str());
+    return n <= last ? n : -1;
+}
+
+// Whether name is PREFIX N SUFFIX with N in 0..last.
+static int numbered(const std::string &name, const std::string &prefix,
+                    const std::string &suffix, int last)
+{
+    if (name.size() <= prefix.size() + suffix.size() ||
+        name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    {
+        return 0;
+    }
+    std::string digits = name.substr(
+        prefix.size(), name.size() - prefix.size() - suffix.size());
+    return plain_number(digits, last) >= 0;
+}
+
+// Why a file of the source folder (path relative to it: NAME or
+// FOLDER/NAME) is not one the build knows; empty when it is.
+static std::string unknown_file(const std::string &rel)
+{
+    size_t slash = rel.find('/');
+    std::string folder = slash == std::string::npos ? "" : rel.substr(0, slash);
+    std::string name = rel.substr(slash + 1);
+    if (folder == "desktop")
+    {
+        return "";
+    }
+    if (folder == "questions")
+    {
+        if (numbered(name, "et", ".txt", QUESTION_FILES - 1))
+        {
+            return "";
+        }
+        return "not a question file; they are questions/et0.txt to et" +
+               std::to_string(QUESTION_FILES - 1) + ".txt";
+    }
+    if (folder == "careers")
+    {
+        if (numbered(name, "career", ".txt", CAREERS - 1))
+        {
+            return "";
+        }
+        return "not a career file; they are careers/career0.txt to "
+               "career" +
+               std::to_string(CAREERS - 1) + ".txt";
+    }
+    if (folder == "pictures")
+    {
+        std::vector<std::string> names = pack_picture_names();
+        size_t dot = name.rfind('.');
+        if (dot != std::string::npos &&
+            (name.compare(dot, std::string::npos, ".png") == 0 ||
+             name.compare(dot, std::string::npos, ".cfg") == 0) &&
+            std::find(names.begin(), names.end(), name.substr(0, dot)) !=
+                names.end())
+        {
+            return "";
+        }
+        return "not a picture of the game; pictures are NAME.png, each "
+               "with an optional NAME.cfg, NAME one of " +
+               pack_ranges(names);
+    }
+    if (rel == "remarks.txt")
+    {
+        return "";
+    }
+    return "not a file of the game's content; the sources are remarks.txt, "
+           "questions/, careers/, pictures/ and desktop/";
+}
+
+// Refuses every file of the source folder the build does not know, so
+// that a misspelt name is not left out unnoticed, and every folder but
+// the four it reads, once for all the folder holds. Hidden files (an
+// editor's, a file manager's) are passed over, and all of desktop/.
+static void check_names(const std::string &source_dir, PACK_LOG &log)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(source_dir, ec);
+    std::vector<std::string> found;
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    {
+        std::string name = it->path().filename().string();
+        if (!name.empty() && name[0] == '.')
+        {
+            if (it->is_directory(ec))
+            {
+                it.disable_recursion_pending();
+            }
+            continue;
+        }
+        std::string rel =
+            it->path().lexically_relative(source_dir).generic_string();
+        if (!it->is_directory(ec))
+        {
+            found.push_back(rel);
+        }
+        else if (rel.compare(0, 8, "desktop/") != 0 &&
+                 (it.depth() > 0 ||
+                  (rel != "questions" && rel != "careers" &&
+                   rel != "pictures" && rel != "desktop")))
+        {
+            // A folder of its own, once for all it holds.
+            found.push_back(rel + "/");
+            it.disable_recursion_pending();
+        }
+    }
+    std::sort(found.begin(), found.end());
+    for (const std::string &rel : found)
+    {
+        std::string why = rel.back() == '/'
+                              ? "not a folder of the game's content; the "
+                                "folders are questions/, careers/, "
+                                "pictures/ and desktop/"
+                              : unknown_file(rel);
+        if (!why.empty())
+        {
+            log.errors.push_back(source_dir + "/" + rel + ": " + why);
+        }
+    }
+}
+
 int pack_folder(const std::string &source_dir, PACK_FILES &files,
                 PACK_LOG &log)
 {
     size_t errors = log.errors.size();
+    check_names(source_dir, log);
     for (int f = 0; f < QUESTION_FILES; f++)
     {
         PACK_SOURCE s;
@@ -999,7 +1158,73 @@ int pack_folder(const std::string &source_dir, PACK_FILES &files,
     {
         pack_remarks(got ? &s : nullptr, files, log);
     }
+    for (const std::string &name : pack_picture_names())
+    {
+        std::error_code ec;
+        if (!std::filesystem::exists(
+                source_dir + "/pictures/" + name + ".png", ec))
+        {
+            log.missing_pictures.push_back(name);
+        }
+    }
     return log.errors.size() == errors ? 1 : -1;
+}
+
+// Splits "questions/et17.txt" into "questions/et", 17 and ".txt"; the
+// number is -1 when the name has none before its extension.
+static void split_number(const std::string &name, std::string &stem,
+                         int &number, std::string &extension)
+{
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos)
+    {
+        dot = name.size();
+    }
+    size_t digits = dot;
+    while (digits > 0 && isdigit((unsigned char)name[digits - 1]))
+    {
+        digits--;
+    }
+    stem = name.substr(0, digits);
+    number = digits < dot ? atoi(name.c_str() + digits) : -1;
+    extension = name.substr(dot);
+}
+
+std::string pack_ranges(const std::vector<std::string> &names)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < names.size())
+    {
+        std::string stem, extension, next_stem, next_extension;
+        int first, last, next;
+        split_number(names[i], stem, first, extension);
+        last = first;
+        size_t j = i + 1;
+        while (j < names.size() && first >= 0)
+        {
+            split_number(names[j], next_stem, next, next_extension);
+            if (next_stem != stem || next_extension != extension ||
+                next != last + 1)
+            {
+                break;
+            }
+            last = next;
+            j++;
+        }
+        out += out.empty() ? "" : ", ";
+        if (last > first)
+        {
+            out += stem + std::to_string(first) + "-" + std::to_string(last) +
+                   extension;
+        }
+        else
+        {
+            out += names[i];
+        }
+        i = j;
+    }
+    return out;
 }
 
 static int capacity_of(const std::string &name)
@@ -1036,6 +1261,55 @@ std::vector<std::string> pack_fullness(const PACK_FILES &files)
                  (int)(bytes.size() * 100 / cap));
         lines.push_back(buf);
     }
+    return lines;
+}
+
+std::vector<std::string> pack_summary(const PACK_FILES &files,
+                                      const PACK_LOG &log,
+                                      const std::string &details)
+{
+    std::vector<std::string> lines;
+    lines.push_back(
+        "content: " + std::to_string(log.stand_in_names.size()) + " of " +
+        std::to_string(QUESTION_FILES + CAREERS + 1) + " sources and " +
+        std::to_string(log.missing_pictures.size()) + " of " +
+        std::to_string(pack_picture_names().size()) +
+        " pictures are stand-ins");
+    if (!log.stand_in_names.empty())
+    {
+        lines.push_back("  sources missing: " +
+                        pack_ranges(log.stand_in_names));
+    }
+    if (!log.missing_pictures.empty())
+    {
+        lines.push_back("  pictures missing: " +
+                        pack_ranges(log.missing_pictures));
+    }
+    // The fullest first; files equally full by name.
+    std::vector<std::pair<std::string, size_t>> full;
+    for (const auto &[name, bytes] : files)
+    {
+        full.push_back({name, bytes.size()});
+    }
+    std::stable_sort(full.begin(), full.end(),
+                     [](const auto &a, const auto &b)
+                     {
+                         return a.second * (size_t)capacity_of(b.first) >
+                                b.second * (size_t)capacity_of(a.first);
+                     });
+    std::string fullest;
+    for (size_t i = 0; i < full.size() && i < 3; i++)
+    {
+        fullest += (i ? ", " : "") + full[i].first + " " +
+                   std::to_string(full[i].second * 100 /
+                                  capacity_of(full[i].first)) +
+                   "%";
+    }
+    if (!fullest.empty())
+    {
+        lines.push_back("  fullest: " + fullest);
+    }
+    lines.push_back("  details: " + details);
     return lines;
 }
 

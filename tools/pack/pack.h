@@ -40,6 +40,7 @@ struct PACK_LOG
     std::vector<std::string> notes;
     int stand_ins;
     std::vector<std::string> stand_in_names; // sources built as stand-ins
+    std::vector<std::string> missing_pictures; // names with no NAME.png
 };
 
 // The built data folder: file name to bytes.
@@ -92,12 +93,31 @@ int pack_remarks(const PACK_SOURCE *source, PACK_FILES &files,
 void pack_indexes(PACK_FILES &files);
 
 // Builds a whole data folder from a source folder (questions/etN.txt,
-// careers/careerN.txt, remarks.txt). Returns 1, or -1 after logging.
+// careers/careerN.txt, remarks.txt) and notes the pictures that have no
+// pictures/NAME.png. Any other file is refused, by name, except those
+// under desktop/, the NAME.cfg of a picture and hidden files. Returns 1,
+// or -1 after logging.
 int pack_folder(const std::string &source_dir, PACK_FILES &files,
                 PACK_LOG &log);
 
+// The names of the game's pictures and figure frames (NAME for
+// pictures/NAME.png), in the game's order.
+std::vector<std::string> pack_picture_names();
+
+// Names in a few words: runs of numbered names of one stem and extension
+// as a range, "questions/et17.txt" to "et36.txt" as
+// "questions/et17-36.txt", "border1" to "border4" as "border1-4".
+std::string pack_ranges(const std::vector<std::string> &names);
+
 // How full each built file is, a line each.
 std::vector<std::string> pack_fullness(const PACK_FILES &files);
+
+// What the build says of the content, in a few lines: how many sources
+// and pictures are stand-ins and which, the three fullest files, and
+// details, the command that tells more.
+std::vector<std::string> pack_summary(const PACK_FILES &files,
+                                      const PACK_LOG &log,
+                                      const std::string &details);
 
 // Turns a data folder's files back into source texts (path to text).
 int pack_reverse(const PACK_FILES &files,

@@ -7,9 +7,8 @@
 
 #include "tools/pack/pack.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,58 +53,19 @@ static int report(const PACK_LOG &log)
     return log.errors.empty() ? 0 : 1;
 }
 
-// The missing sources in a few words: runs of numbered files of one
-// folder as a range, "questions/et17-36.txt".
-static std::string missing_list(const std::vector<std::string> &names)
+// path made absolute, so that a command naming it runs from anywhere.
+static std::string absolute(const std::string &path)
 {
-    std::string out;
-    size_t i = 0;
-    while (i < names.size())
-    {
-        // Split "questions/et17.txt" into "questions/et", 17 and ".txt".
-        auto split = [](const std::string &name, std::string &stem,
-                        int &number)
-        {
-            size_t dot = name.rfind('.');
-            size_t digits = dot;
-            while (digits > 0 && isdigit((unsigned char)name[digits - 1]))
-            {
-                digits--;
-            }
-            stem = name.substr(0, digits);
-            number = digits < dot ? atoi(name.c_str() + digits) : -1;
-        };
-        std::string stem, next_stem;
-        int first, last, next;
-        split(names[i], stem, first);
-        last = first;
-        size_t j = i + 1;
-        while (j < names.size() && first >= 0)
-        {
-            split(names[j], next_stem, next);
-            if (next_stem != stem || next != last + 1)
-            {
-                break;
-            }
-            last = next;
-            j++;
-        }
-        out += out.empty() ? "" : ", ";
-        if (last > first)
-        {
-            out += stem + std::to_string(first) + "-" +
-                   std::to_string(last) + ".txt";
-        }
-        else
-        {
-            out += names[i];
-        }
-        i = j;
-    }
-    return out;
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
 }
 
-static int build(const std::string &source_dir, const char *out_dir)
+// Builds the data files from source_dir into out_dir and says so in a
+// few lines; with no out_dir, only checks and tells the details: how full
+// each file is and every source and picture built as a stand-in.
+static int build(const char *program, const std::string &source_dir,
+                 const char *out_dir)
 {
     PACK_FILES files;
     PACK_LOG log = {};
@@ -116,19 +76,24 @@ static int build(const std::string &source_dir, const char *out_dir)
                 log.errors.size(), log.errors.size() == 1 ? "" : "s");
         return 1;
     }
-    for (const std::string &line : pack_fullness(files))
-    {
-        printf("%s\n", line.c_str());
-    }
-    if (log.stand_ins)
-    {
-        printf("warning: %d source file%s missing; stand-ins built in "
-               "their place: %s\n",
-               log.stand_ins, log.stand_ins == 1 ? " is" : "s are",
-               missing_list(log.stand_in_names).c_str());
-    }
     if (!out_dir)
     {
+        for (const std::string &line : pack_fullness(files))
+        {
+            printf("%s\n", line.c_str());
+        }
+        if (!log.stand_in_names.empty() || !log.missing_pictures.empty())
+        {
+            printf("missing, built as stand-ins:\n");
+        }
+        for (const std::string &name : log.stand_in_names)
+        {
+            printf("  %s\n", name.c_str());
+        }
+        for (const std::string &name : log.missing_pictures)
+        {
+            printf("  pictures/%s.png\n", name.c_str());
+        }
         return 0;
     }
     for (const auto &[name, bytes] : files)
@@ -139,6 +104,13 @@ static int build(const std::string &source_dir, const char *out_dir)
             fprintf(stderr, "%s: cannot write\n", path.c_str());
             return 1;
         }
+    }
+    // A bare program name was found on the PATH and is found again.
+    std::string details = (strchr(program, '/') ? absolute(program) : program) +
+                          " check " + absolute(source_dir);
+    for (const std::string &line : pack_summary(files, log, details))
+    {
+        printf("%s\n", line.c_str());
     }
     return 0;
 }
@@ -175,11 +147,11 @@ int main(int argc, char **argv)
     std::string verb = argc > 1 ? argv[1] : "";
     if (verb == "build" && argc == 4)
     {
-        return build(argv[2], argv[3]);
+        return build(argv[0], argv[2], argv[3]);
     }
     if (verb == "check" && argc == 3)
     {
-        return build(argv[2], nullptr);
+        return build(argv[0], argv[2], nullptr);
     }
     if (verb == "reverse" && argc == 4)
     {

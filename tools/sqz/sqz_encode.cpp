@@ -25,7 +25,7 @@ static int check_picture(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
     }
     if (picture.height < 1 || picture.height > 200)
     {
-        snprintf(text, sizeof text, "the height, %d rows, is not 1-200",
+        snprintf(text, sizeof text, "the height, %d pixels, is not 1-200",
                  picture.height);
         error = text;
         return -1;
@@ -63,6 +63,76 @@ static int check_picture(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
     return 1;
 }
 
+struct KIND
+{
+    const char *name;
+    int width, height; // the size, or the largest for a figure frame
+    int exact;         // a smaller picture would leave the last one showing
+    int column, row;
+};
+
+static const KIND KINDS[] = {
+    {"a picture", 320, 200, 0, 0, 0},
+    {"a full picture", 320, 200, 1, 0, 0},
+    {"a place", 176, 80, 1, 18, 16},
+    {"a figure frame", 64, 80, 0, 2, 98},
+};
+
+static const KIND &kind_of(int kind)
+{
+    return KINDS[kind >= SQZ_ANY && kind <= SQZ_FIGURE_FRAME ? kind : SQZ_ANY];
+}
+
+void sqz_kind_place(int kind, int &column, int &row)
+{
+    column = kind_of(kind).column;
+    row = kind_of(kind).row;
+}
+
+const char *sqz_kind_name(int kind)
+{
+    return kind_of(kind).name;
+}
+
+int sqz_check_kind(const SQZ_PICTURE &picture, int kind,
+                   const std::string &name, std::string &error)
+{
+    if (kind == SQZ_ANY)
+    {
+        return 1;
+    }
+    const KIND &k = kind_of(kind);
+    struct
+    {
+        int size, want;
+        const char *dimension;
+    } sides[] = {{picture.width, k.width, "wide"},
+                 {picture.height, k.height, "high"}};
+    char text[160];
+    for (const auto &side : sides)
+    {
+        if (side.size > side.want)
+        {
+            snprintf(text, sizeof text, "%s is %d pixels %s; %s is at most %d",
+                     name.c_str(), side.size, side.dimension, k.name,
+                     side.want);
+            error = text;
+            return -1;
+        }
+        if (side.size < side.want && k.exact)
+        {
+            snprintf(text, sizeof text,
+                     "%s is %d pixels %s; %s is %d, so that it covers the "
+                     "one before it",
+                     name.c_str(), side.size, side.dimension, k.name,
+                     side.want);
+            error = text;
+            return -1;
+        }
+    }
+    return 1;
+}
+
 int sqz_encode(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
                std::vector<uint8_t> &image, int &replaced, std::string &error)
 {
@@ -86,19 +156,24 @@ int sqz_encode(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
         error = text;
         return -1;
     }
-    int first = 2 * place.column;
-    if (first + columns > 80)
+    // The decoder draws whole cells: the picture's own width rounded up
+    // to 8 pixels must end by the screen's.
+    int left = 8 * place.column;
+    if (left + 4 * columns > 320)
     {
         snprintf(text, sizeof text,
-                 "%d byte columns from byte column %d pass column 79", columns,
-                 first);
+                 "the picture is %d pixels wide from pixel %d (cell column "
+                 "%d); the screen ends at pixel 319, so at most %d fit",
+                 picture.width, left, place.column, 320 - left);
         error = text;
         return -1;
     }
     if (place.row + picture.height > 200)
     {
-        snprintf(text, sizeof text, "%d rows from row %d pass row 199",
-                 picture.height, place.row);
+        snprintf(text, sizeof text,
+                 "the picture is %d pixels high from row %d; the screen ends "
+                 "at row 199, so at most %d fit",
+                 picture.height, place.row, 200 - place.row);
         error = text;
         return -1;
     }

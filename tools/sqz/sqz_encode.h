@@ -46,6 +46,32 @@ struct SQZ_PLACE
     uint8_t background; // the BIOS background value
 };
 
+// The kinds of the game's pictures: each is drawn at one place and has a
+// size of its own. A full picture (the title, the borders) is the whole
+// screen; a place fills the place panel; a figure frame is drawn beside
+// the questions and may be smaller than the area kept for it. Any other
+// picture may be drawn anywhere, at any size that stays on the screen.
+enum SQZ_KIND
+{
+    SQZ_ANY,
+    SQZ_FULL,         // 320x200 at cell column 0, row 0
+    SQZ_PLACE_PANEL,  // 176x80 at cell column 18, row 16
+    SQZ_FIGURE_FRAME  // at most 64x80 at cell column 2, row 98
+};
+
+// Where a picture of kind is drawn (SQZ_ANY: cell column 0, row 0).
+void sqz_kind_place(int kind, int &column, int &row);
+
+// The name of a kind in messages: "a full picture", "a place", "a figure
+// frame"; "a picture" for SQZ_ANY.
+const char *sqz_kind_name(int kind);
+
+// Checks that picture has the size of its kind; name names it in the
+// message ("place1 is 200 pixels wide; a place is at most 176"). Returns
+// 1, or -1 with error set.
+int sqz_check_kind(const SQZ_PICTURE &picture, int kind,
+                   const std::string &name, std::string &error);
+
 // Codes picture, drawn at place, as a .sqz image (header and records)
 // into image; an odd number of byte columns gains a column of colour 0 on
 // the right. Returns the image's size, or -1 with error set when the

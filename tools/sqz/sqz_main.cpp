@@ -1,14 +1,16 @@
 // sqz_main.cpp -- deportment-sqz: PNG pictures to .sqz files, .sqz files
 // back to PNG through the game's own decoder, and stand-in pictures.
 //
-//   deportment-sqz encode IN.png OUT.sqz [--column X] [--row Y]
-//                  [--palette P] [--background B] [--figure]
+//   deportment-sqz encode IN.png OUT.sqz [--full | --place | --figure]
+//                  [--column X] [--row Y] [--palette P] [--background B]
 //   deportment-sqz decode IN.sqz OUT.png [--column X] [--row Y] [--full]
 //   deportment-sqz stand-in full|place|figure OUT.sqz [--label TEXT]
 //
 // Encoding takes its options first from a side file beside the PNG (the
 // PNG's name with ".cfg" for its extension: "key: value" lines, '#'
-// comments), then from the command line, which wins.
+// comments), then from the command line, which wins. A picture of one of
+// the game's kinds (--full, --place, --figure) has the kind's size and is
+// drawn at the kind's place.
 
 #include "tools/sqz/sqz_encode.h"
 #include "tools/sqz/sqz_png.h"
@@ -25,23 +27,19 @@
 #include <string>
 #include <vector>
 
-// The placement of a figure frame beside the questions.
-constexpr int FIGURE_COLUMN = 2;
-constexpr int FIGURE_ROW = 98;
-
 // Encoding options; a field counts only when its given flag is set.
 struct ENCODE_OPTIONS
 {
-    int column, row, palette, background, figure;
-    int column_given, row_given, palette_given, background_given;
+    int column, row, palette, background, kind;
+    int column_given, row_given, palette_given, background_given, kind_given;
 };
 
 static void usage()
 {
-    fprintf(stderr, "usage: deportment-sqz encode IN.png OUT.sqz [--column X] "
-                    "[--row Y]\n"
-                    "                      [--palette P] [--background B] "
-                    "[--figure]\n"
+    fprintf(stderr, "usage: deportment-sqz encode IN.png OUT.sqz "
+                    "[--full | --place | --figure]\n"
+                    "                      [--column X] [--row Y] "
+                    "[--palette P] [--background B]\n"
                     "       deportment-sqz decode IN.sqz OUT.png [--column X] "
                     "[--row Y] [--full]\n"
                     "       deportment-sqz stand-in full|place|figure OUT.sqz "
@@ -70,7 +68,8 @@ static int set_option(ENCODE_OPTIONS &o, const std::string &key,
     {
         if (text == "yes" || text == "no")
         {
-            o.figure = text == "yes";
+            o.kind = text == "yes" ? SQZ_FIGURE_FRAME : SQZ_ANY;
+            o.kind_given = 1;
             return 1;
         }
         error = "figure is \"yes\" or \"no\", not \"" + text + "\"";
@@ -226,6 +225,14 @@ static int fail(const char *name, const std::string &message)
     return 1;
 }
 
+// The picture's own name: the file's, without its folder and extension.
+static std::string picture_name(const std::string &path)
+{
+    size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.substr(0, name.find_last_of('.'));
+}
+
 // Codes picture at place within the limits of a picture or a figure frame
 // and writes it to out; prints the size line and any warning. Returns the
 // exit code; name is the input named in messages.
@@ -249,7 +256,8 @@ static int write_picture(const char *name, const SQZ_PICTURE &picture,
     {
         return fail(out, "cannot be written");
     }
-    printf("%s: %d bytes (limit %d)\n", out, (int)image.size(), maximum);
+    printf("%s: %dx%d pixels, %d bytes (limit %d)\n", out, picture.width,
+           picture.height, (int)image.size(), maximum);
     if (replaced > 0)
     {
         fprintf(stderr,
@@ -269,9 +277,20 @@ static int run_encode(int argc, char **argv)
     for (int i = 2; i < argc; i++)
     {
         std::string a = argv[i];
-        if (a == "--figure")
+        int kind = a == "--full"     ? SQZ_FULL
+                   : a == "--place"  ? SQZ_PLACE_PANEL
+                   : a == "--figure" ? SQZ_FIGURE_FRAME
+                                     : SQZ_ANY;
+        if (kind != SQZ_ANY)
         {
-            given.figure = 1;
+            if (given.kind_given && given.kind != kind)
+            {
+                fprintf(stderr, "deportment-sqz: one kind of picture\n");
+                usage();
+                return 2;
+            }
+            given.kind = kind;
+            given.kind_given = 1;
         }
         else if (a.rfind("--", 0) == 0 && i + 1 < argc)
         {
@@ -305,7 +324,10 @@ static int run_encode(int argc, char **argv)
     {
         return fail(in, error);
     }
-    o.figure |= given.figure;
+    if (given.kind_given)
+    {
+        o.kind = given.kind;
+    }
     if (given.column_given)
     {
         o.column = given.column;
@@ -324,13 +346,30 @@ static int run_encode(int argc, char **argv)
     {
         o.background = given.background;
     }
+    // A kind of the game's is drawn at its own place, wherever the
+    // options would put it.
+    std::string name = picture_name(in);
+    int column, row;
+    sqz_kind_place(o.kind, column, row);
+    if (o.kind != SQZ_ANY && ((o.column_given && o.column != column) ||
+                              (o.row_given && o.row != row)))
+    {
+        char text[160];
+        snprintf(text, sizeof text,
+                 "%s is %s, drawn at cell column %d, row %d; not at column "
+                 "%d, row %d",
+                 name.c_str(), sqz_kind_name(o.kind), column, row,
+                 o.column_given ? o.column : column,
+                 o.row_given ? o.row : row);
+        return fail(in, text);
+    }
     if (!o.column_given)
     {
-        o.column = o.figure ? FIGURE_COLUMN : 0;
+        o.column = column;
     }
     if (!o.row_given)
     {
-        o.row = o.figure ? FIGURE_ROW : 0;
+        o.row = row;
     }
 
     SQZ_PLACE place = {};
@@ -341,11 +380,13 @@ static int run_encode(int argc, char **argv)
     uint32_t rgb[4];
     sqz_colours(place.palette, place.background, rgb);
     SQZ_PICTURE picture;
-    if (sqz_read_png(in, rgb, picture, error) < 0)
+    if (sqz_read_png(in, rgb, picture, error) < 0 ||
+        sqz_check_kind(picture, o.kind, name, error) < 0)
     {
         return fail(in, error);
     }
-    return write_picture(in, picture, place, o.figure, files[1]);
+    return write_picture(in, picture, place, o.kind == SQZ_FIGURE_FRAME,
+                         files[1]);
 }
 
 static int run_decode(int argc, char **argv)
@@ -642,14 +683,12 @@ static int run_stand_in(int argc, char **argv)
     else if (kind == "place")
     {
         picture = stand_in_place(label);
-        place.column = 18;
-        place.row = 16;
+        sqz_kind_place(SQZ_PLACE_PANEL, place.column, place.row);
     }
     else if (kind == "figure")
     {
         picture = stand_in_figure(label);
-        place.column = FIGURE_COLUMN;
-        place.row = FIGURE_ROW;
+        sqz_kind_place(SQZ_FIGURE_FRAME, place.column, place.row);
         figure = 1;
     }
     else

@@ -1,0 +1,78 @@
+#!/bin/sh
+# build_script.sh -- ./build.sh play and ./build.sh test, taken in turns,
+# with cmake, ctest and dpkg-query replaced by programs that only write
+# down how they were called: each build folder is configured the same way
+# every time, so that switching rebuilds nothing, play starts the program
+# of the folder it built and test runs the tests of the folder it built.
+#
+#   build_script.sh BUILD.SH
+set -eu
+script=$1
+work=$(mktemp -d /tmp/deportment-build-script-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/repo" "$work/bin"
+cp "$script" "$work/repo/build.sh"
+LOG=$work/log
+export LOG
+: >"$LOG"
+
+# cmake --build DIR leaves in DIR a program that says it ran.
+cat >"$work/bin/cmake" <<'EOF'
+#!/bin/sh
+echo "cmake $*" >>"$LOG"
+if [ "$1" = --build ]; then
+    mkdir -p "$2"
+    printf '#!/bin/sh\necho "ran %s/deportment" >>"$LOG"\n' "$2" \
+        >"$2/deportment"
+    chmod +x "$2/deportment"
+fi
+EOF
+cat >"$work/bin/ctest" <<'EOF'
+#!/bin/sh
+echo "ctest $*" >>"$LOG"
+EOF
+cat >"$work/bin/dpkg-query" <<'EOF'
+#!/bin/sh
+printf 'install ok installed'
+EOF
+chmod +x "$work/bin/cmake" "$work/bin/ctest" "$work/bin/dpkg-query"
+
+fail()
+{
+    echo "FAIL: $*"
+    echo "--- calls:"
+    cat "$LOG"
+    exit 1
+}
+
+for mode in play test play test; do
+    : >"$LOG"
+    PATH="$work/bin:$PATH" "$work/repo/build.sh" "$mode" >/dev/null ||
+        fail "./build.sh $mode exited with $?"
+    # The folder configured (-B) and the one built must be the same.
+    configured=$(sed -n 's/^cmake -S \. -B \([^ ]*\) .*/\1/p' "$LOG")
+    built=$(sed -n 's/^cmake --build \([^ ]*\) .*/\1/p' "$LOG")
+    [ -n "$configured" ] || fail "$mode configures no folder"
+    [ "$configured" = "$built" ] ||
+        fail "$mode configures $configured but builds $built"
+    options=$(sed -n 's/^cmake -S \. -B [^ ]* //p' "$LOG")
+    record="$work/options-$(echo "$configured" | tr / _)"
+    if [ -f "$record" ]; then
+        [ "$(cat "$record")" = "$options" ] ||
+            fail "$mode configures $configured with $options," \
+                "after $(cat "$record") before"
+    else
+        echo "$options" >"$record"
+    fi
+    case $mode in
+    play)
+        grep -qx "ran $configured/deportment" "$LOG" ||
+            fail "play does not start $configured/deportment"
+        ;;
+    test)
+        grep -q "^ctest --test-dir $configured " "$LOG" ||
+            fail "test does not run the tests of $configured"
+        ;;
+    esac
+done
+echo "PASS"
