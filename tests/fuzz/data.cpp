@@ -4,6 +4,7 @@
 #include "fuzz/fuzz.h"
 
 #include "game/game.h"
+#include "platform/platform.h"
 #include "players/player.h"
 #include "questions/appointments.h"
 #include "questions/data.h"
@@ -106,6 +107,8 @@ static void show_items(const DATA_FILE &f, int packed)
         {
             unpack_text(text);
         }
+        // What the boxes cover comes back when they close.
+        std::vector<uint8_t> before(plat_frame(), plat_frame() + PLAT_FRAME_SIZE);
         show_question(text, n & 1 ? QUESTION_NARROW : QUESTION_WIDE);
         // The boss answers are shown straight from the file.
         answer_list[0] = indexed_item(f, n + 1);
@@ -115,8 +118,9 @@ static void show_items(const DATA_FILE &f, int packed)
         {
             show_answer(a);
         }
-        show_message(text);
         close_boxes();
+        FUZZ_CHECK(memcmp(before.data(), plat_frame(), PLAT_FRAME_SIZE) == 0);
+        show_message(text);
     }
 }
 

@@ -2,6 +2,7 @@
 // the fuzz targets.
 #include "fuzz/fuzz.h"
 
+#include "game/closing.h"
 #include "game/game.h"
 #include "platform/bios.h"
 #include "platform/headless/headless.h"
@@ -172,6 +173,21 @@ void fuzz_machine(int game_data)
     seed_random(30, 9614);
     memset(&player, 0, sizeof player);
     player_slot = 1;
+}
+
+void fuzz_finish_play()
+{
+    finish_run(1);
+    uint8_t saved[PLAYER_SIZE];
+    player_pack(player, saved);
+    fuzz_keys(FUZZ_PART{(const uint8_t *)"\r", 1});
+    int16_t state = game_state;
+    FUZZ_CHECK(read_player() == 1);
+    uint8_t read[PLAYER_SIZE];
+    player_pack(player, read);
+    FUZZ_CHECK(memcmp(saved, read, PLAYER_SIZE) == 0);
+    game_state = state;
+    close_boxes();
 }
 
 void fuzz_fail(const char *what)

@@ -64,6 +64,10 @@ void fuzz_data_file(const char *name, const std::vector<FUZZ_PART> &parts,
 // thousand of those never ends, and that fails the run.
 void fuzz_keys(FUZZ_PART keys);
 
+// Ends a run of play as the program does, saving the game to the file
+// of player_slot, and checks that the file reads back as the record was.
+void fuzz_finish_play();
+
 // Reports a broken rule and stops the run, leaving the input behind.
 [[noreturn]] void fuzz_fail(const char *what);
 

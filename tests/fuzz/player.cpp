@@ -1,6 +1,7 @@
 // player.cpp -- fuzzes the player file: an input read as the record of a
 // slot, its values kept in their ranges, and the game set up and played
-// from it with the keys of the input's second part.
+// from it with the keys of the input's second part; the game saved at the
+// end reads back as it was.
 #include "fuzz/fuzz.h"
 
 #include "game/game.h"
@@ -87,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     start_game();
     load_remarks();
     run_play();
-    close_boxes();
+    fuzz_finish_play();
     return 0;
 }

@@ -1,11 +1,13 @@
 // quiz.cpp -- fuzzes the reading of the question, career, appointment and
 // remarks files in play: a game or practice run, as a player record says,
-// on data files of the input and keys of the input.
+// on data files of the input and keys of the input; the game saved at the
+// end reads back as it was.
 //
 // The input's parts: the question texts of the first quiz, the question
 // index of its group, the career texts and boss index, the appointments,
 // the remarks, the player record, the keys. A data file the input does
-// not reach is the game's own; without a record a new game is started.
+// not reach, or leaves empty, is the game's own; without a record a new
+// game is started.
 #include "fuzz/fuzz.h"
 
 #include "game/game.h"
@@ -74,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz_keys(parts.size() > KEYS ? parts[KEYS] : FUZZ_PART{nullptr, 0});
     load_remarks();
     run_play();
-    close_boxes();
+    fuzz_finish_play();
     return 0;
 }
