@@ -18,7 +18,7 @@ targets=${*:-picture data quiz player roster pack unpack png}
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$src/tests/fuzz/lsan.supp:print_suppressions=0
+export LSAN_OPTIONS="suppressions=$src/tests/fuzz/lsan.supp:print_suppressions=0"
 
 start=$(date +%s)
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DDEPORTMENT_WERROR=ON \
@@ -33,9 +33,9 @@ game=$out/game
 seeds=$out/fuzz/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds"
-cut='\n--8<--\n'
 
-# bundle OUT FILE...: the files one after another, cut marks between.
+# bundle OUT FILE...: the files one after another, cut marks between
+# (tests/fuzz/fuzz.h).
 bundle()
 {
     to=$1
@@ -43,7 +43,7 @@ bundle()
     : >"$to"
     first=1
     for f in "$@"; do
-        [ $first = 1 ] || printf "$cut" >>"$to"
+        [ $first = 1 ] || printf '\n--8<--\n' >>"$to"
         first=0
         cat "$f" >>"$to"
     done
@@ -89,13 +89,15 @@ mkdir -p "$logs"
 for t in $targets; do
     corpus=$out/fuzz/corpus/$t
     crashes=$out/fuzz/crashes/$t
+    rm -rf "$crashes"
     mkdir -p "$corpus" "$crashes"
     dirs="$corpus"
     for d in "$seeds/$t" "$src/tests/fuzz/seeds/$t" \
         "$src/tests/fuzz/regressions/$t"; do
         [ -d "$d" ] && dirs="$dirs $d"
     done
-    [ "$t" = roster ] || [ "$t" = quiz ] && dirs="$dirs $players"
+    # The roster reads player files too.
+    [ "$t" != roster ] || dirs="$dirs $players"
     (
         # Every input kept is run first: a fault found before must be gone.
         rc=0
@@ -120,8 +122,7 @@ for t in $targets; do
         failed=$((failed + 1))
         echo "fuzz $t: FAULT; the log's end ($logs/$t.log):"
         tail -n 40 "$logs/$t.log"
-        echo "the input: $(ls "$out/fuzz/crashes/$t" | head -n 1)" \
-            "in $out/fuzz/crashes/$t"
+        echo "its input:" "$out/fuzz/crashes/$t"/*
     fi
 done
 done_at=$(date +%s)
