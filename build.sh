@@ -12,6 +12,8 @@ cd "$(dirname "$0")"
 # X display, key sending and screenshots for the desktop game's test.
 PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev"
+# The sanitizer run and the fuzzers: Clang, its sanitizers and libFuzzer.
+TEST_PACKAGES="$TEST_PACKAGES clang libclang-rt-14-dev"
 
 need_packages()
 {
@@ -50,6 +52,8 @@ test)
     need_packages "$TEST_PACKAGES"
     build build ON ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # The same tests under ASan and UBSan, then each fuzzer for 30 s.
+    sh tests/fuzz/run.sh
     ;;
 *)
     echo "usage: ./build.sh play | test" >&2

@@ -39,11 +39,20 @@ void write_box_text(WND &box, const char *text)
 {
     for (int i = 0; !text_end(text[i]); i++)
     {
-        // A line that fills the width needs no newline to leave its row,
-        // and a newline on the last row would scroll the box.
-        int drop = (box.cur_x == box.x2 || box.cur_y == box.y2) &&
-                   text[i + 1] == '\n';
+        // A newline on the last row would scroll the box: what follows
+        // it has no row left, nor has what follows the last cell.
+        if (text[i] == '\n' && box.cur_y == box.y2)
+        {
+            return;
+        }
+        int last_cell = box.cur_x == box.x2 && box.cur_y == box.y2;
+        // A line that fills the width needs no newline to leave its row.
+        int drop = box.cur_x == box.x2 && text[i + 1] == '\n';
         wnd_putc(box, (uint8_t)text[i], ATTR_DEFAULT);
+        if (last_cell)
+        {
+            return;
+        }
         if (drop)
         {
             i++;
@@ -51,10 +60,16 @@ void write_box_text(WND &box, const char *text)
     }
 }
 
-// Sizes a box to its text, opens it and writes the text in.
+// The last row a box's inside may take: its frame takes the one below,
+// the screen's last.
+constexpr int BOX_LAST_ROW = SCR_ROWS - 2;
+
+// Sizes a box to its text, as far as the screen has rows for it, opens it
+// and writes the text in.
 static void open_box(WND &box, const char *text)
 {
-    box.y2 = (int8_t)(box.y1 + count_lines(text) - 1);
+    int last = box.y1 + count_lines(text) - 1;
+    box.y2 = (int8_t)(last < BOX_LAST_ROW ? last : BOX_LAST_ROW);
     wnd_open(box);
     // The last character of the last row must not scroll the box.
     wnd_set_newline(box, 0);

@@ -52,8 +52,8 @@ extern const char *answer_list[3];
 // Writes a text on row 23, replacing the message before.
 void show_message(const char *text);
 
-// Shows a text in a box sized to its lines; each replaces what its box
-// showed.
+// Shows a text in a box sized to its lines, as many as the screen has
+// rows for; each replaces what its box showed.
 void show_announcement(const char *text);
 void show_answer(int n);
 void show_question(const char *text, int place);
@@ -68,7 +68,7 @@ void close_boxes();
 int count_lines(const char *text);
 
 // Writes a text into an open box without an empty row after a line that
-// fills the width and without a newline on the last row.
+// fills the width; the box never scrolls: the text ends at its last row.
 void write_box_text(WND &box, const char *text);
 
 // The interludes of Game mode that the quiz makes room for: a tip from

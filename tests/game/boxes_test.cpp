@@ -5,6 +5,7 @@
 #include "screen/scr.h"
 #include "screen/wnd.h"
 
+#include <cstring>
 #include <string>
 
 struct BoxTest : MACHINE
@@ -116,6 +117,46 @@ TEST_F(BoxTest, ClosingRestoresTheScreen)
     show_announcement("one\ntwo");
     close_boxes();
     EXPECT_EQ(frame_copy(), before);
+}
+
+// A data file's text of more lines, or a longer line, than the screen has
+// room for: the box stays on the screen with what fits from the start,
+// never scrolls, and closing it puts back what it covered.
+TEST_F(BoxTest, TextTallerThanTheScreenShowsWhatFits)
+{
+    scr_puts("background", 2, 20, 1);
+    std::vector<uint8_t> before = frame_copy();
+    std::string tall;
+    for (int n = 1; n <= 30; n++)
+    {
+        tall += (n > 1 ? "\n" : "") + std::string("line ") + std::to_string(n);
+    }
+    std::string wide = std::string(38, 'w') + std::string(500, 'v');
+    struct
+    {
+        std::string text;
+        int last_row;
+        const char *first;
+        const char *last;
+    } cases[] = {
+        {tall, 23, "|line 1 ", "|line 22 "},
+        {std::string(30, '\n') + "x", 23, "|  ", "|  "},
+        {wide, 2, "|www", "|www"},
+        {"x\n" + wide, 3, "|x ", "|www"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.text.substr(0, 12));
+        show_question(c.text.c_str(), QUESTION_WIDE);
+        EXPECT_EQ(question_box.y2, c.last_row);
+        std::vector<std::string> s = screen_lines();
+        EXPECT_EQ(s[2].substr(0, strlen(c.first)), c.first);
+        EXPECT_EQ(s[c.last_row].substr(0, strlen(c.last)), c.last);
+        EXPECT_EQ(s[c.last_row][39], '|');
+        EXPECT_EQ(s[c.last_row + 1].substr(0, 3), "+--");
+        close_boxes();
+        EXPECT_EQ(frame_copy(), before);
+    }
 }
 
 TEST_F(BoxTest, EachMessageReplacesTheLast)
