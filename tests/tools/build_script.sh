@@ -36,6 +36,9 @@ cat >"$work/bin/dpkg-query" <<'EOF'
 printf 'install ok installed'
 EOF
 chmod +x "$work/bin/cmake" "$work/bin/ctest" "$work/bin/dpkg-query"
+# The sanitizer and fuzz run after the tests, with builds of its own.
+mkdir -p "$work/repo/tests/fuzz"
+echo 'echo "fuzz run" >>"$LOG"' >"$work/repo/tests/fuzz/run.sh"
 
 fail()
 {
