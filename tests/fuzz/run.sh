@@ -69,7 +69,7 @@ for c in 0 2 5 7; do
 done
 # Pictures as PNGs of every kind the converter reads.
 for name in title place1 lady0 bos2; do
-    "$out/tools/sqz/deportment-sqz" decode "$game/$name.sqz" "$seeds/png/$name.png" \
+    "$out/deportment-sqz" decode "$game/$name.sqz" "$seeds/png/$name.png" \
         >/dev/null
 done
 cp data/desktop/deportment.png "$seeds/png/"
