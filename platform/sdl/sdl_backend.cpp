@@ -214,6 +214,12 @@ static void switch_off()
     plat_exit(0);
 }
 
+// What text input brings next: the scan code of the key pressed that
+// types it (0 when not known), or NO_TEXT after a key whose text is not
+// to be taken.
+constexpr int NO_TEXT = -1;
+static int text_scan;
+
 static void handle(const SDL_Event &e)
 {
     if (e.type == SDL_QUIT)
@@ -226,19 +232,25 @@ static void handle(const SDL_Event &e)
     }
     else if (e.type == SDL_TEXTINPUT)
     {
+        if (text_scan == NO_TEXT)
+        {
+            return;
+        }
         for (const char *p = e.text.text; *p; p++)
         {
-            int w = sdl_char_word((unsigned char)*p);
+            int w = sdl_char_word((unsigned char)*p, text_scan);
             if (w >= 0)
             {
                 bios_key_push((uint16_t)w);
             }
+            text_scan = 0;
         }
     }
     else if (e.type == SDL_KEYDOWN)
     {
         SDL_Keycode k = e.key.keysym.sym;
         Uint16 mod = e.key.keysym.mod;
+        text_scan = NO_TEXT;
         if ((k == SDLK_RETURN && (mod & KMOD_ALT)) || k == SDLK_F11)
         {
             if (!e.key.repeat)
@@ -268,10 +280,14 @@ static void handle(const SDL_Event &e)
             }
             return;
         }
-        int w = sdl_key_word(k, (mod & KMOD_NUM) != 0);
+        int w = sdl_key_word(e.key.keysym.scancode, k, mod);
         if (w >= 0)
         {
             bios_key_push((uint16_t)w);
+        }
+        else if (w == KEY_TYPES)
+        {
+            text_scan = sdl_scan_code(e.key.keysym.scancode);
         }
     }
 }
