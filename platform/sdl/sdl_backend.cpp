@@ -8,6 +8,7 @@
 
 #include "platform/bios.h"
 #include "platform/platform.h"
+#include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/speaker.h"
@@ -23,24 +24,17 @@
 
 constexpr int FRAME_W = 320;
 constexpr int FRAME_H = 200;
-// The 4:3 shape: each pixel 1.2 times as tall as wide, made exact by
-// scaling 5 across and 6 down before the final fit.
-constexpr int ASPECT_X = 5;
-constexpr int ASPECT_Y = 6;
 constexpr uint32_t TICKS_A_DAY = 0x1800B0;
 
 static SDL_Window *window;
 static SDL_Renderer *renderer;
-static SDL_Texture *frame_texture;
-static SDL_Texture *shape_texture; // the frame at 5m x 6m, for 4:3
-static int shape_scale;
+static PICTURE_VIEW view;
 static int square_pixels;          // 0 the 4:3 shape, 1 square pixels
 static int must_draw = 1;
 
 // What was drawn last, to tell when to draw again.
 static uint8_t drawn_frame[PLAT_FRAME_SIZE];
 static uint32_t drawn_colours[4];
-static uint8_t drawn_mode;
 
 static uint64_t title_until; // ms at which a message in the title ends
 
@@ -95,15 +89,14 @@ static int ms_to_next_tick()
     return wait < 1 ? 1 : wait;
 }
 
-// The window's picture: the frame in the colours shown, scaled by whole
-// numbers, centred on black.
+// The window's picture, drawn again when the frame or its colours have
+// changed, or the window wants it.
 static void draw()
 {
     uint32_t rgb[4];
     bios_colours(rgb);
     const uint8_t *frame = plat_frame();
-    if (!must_draw && bios_video.mode == drawn_mode &&
-        memcmp(rgb, drawn_colours, sizeof rgb) == 0 &&
+    if (!must_draw && memcmp(rgb, drawn_colours, sizeof rgb) == 0 &&
         memcmp(frame, drawn_frame, PLAT_FRAME_SIZE) == 0)
     {
         return;
@@ -111,70 +104,7 @@ static void draw()
     must_draw = 0;
     memcpy(drawn_frame, frame, PLAT_FRAME_SIZE);
     memcpy(drawn_colours, rgb, sizeof rgb);
-    drawn_mode = bios_video.mode;
-
-    void *pixels;
-    int pitch;
-    if (SDL_LockTexture(frame_texture, nullptr, &pixels, &pitch) == 0)
-    {
-        for (int y = 0; y < FRAME_H; y++)
-        {
-            uint32_t *row = (uint32_t *)((uint8_t *)pixels + y * pitch);
-            for (int x = 0; x < FRAME_W; x++)
-            {
-                row[x] = 0xFF000000 | rgb[bios_pixel(x, y)];
-            }
-        }
-        SDL_UnlockTexture(frame_texture);
-    }
-
-    int out_w, out_h;
-    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_Rect dst;
-    int shaped = !square_pixels && SDL_RenderTargetSupported(renderer);
-    if (!shaped)
-    {
-        int k = SDL_min(out_w / FRAME_W, out_h / FRAME_H);
-        k = k < 1 ? 1 : k;
-        dst = {(out_w - FRAME_W * k) / 2, (out_h - FRAME_H * k) / 2,
-               FRAME_W * k, FRAME_H * k};
-        SDL_RenderCopy(renderer, frame_texture, nullptr, &dst);
-    }
-    else
-    {
-        // The largest 4:3 picture that fits; the frame is first scaled by
-        // whole numbers to at least that size, then fitted smoothly, so
-        // rows come out even and pixels sharp.
-        int w = out_w, h = out_w * 3 / 4;
-        if (h > out_h)
-        {
-            h = out_h;
-            w = out_h * 4 / 3;
-        }
-        int m = (h + FRAME_H * ASPECT_Y - 1) / (FRAME_H * ASPECT_Y);
-        m = m < 1 ? 1 : m;
-        if (m != shape_scale)
-        {
-            SDL_DestroyTexture(shape_texture);
-            shape_texture = SDL_CreateTexture(
-                renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                FRAME_W * ASPECT_X * m, FRAME_H * ASPECT_Y * m);
-            SDL_SetTextureScaleMode(shape_texture, SDL_ScaleModeLinear);
-            shape_scale = m;
-        }
-        if (shape_texture &&
-            SDL_SetRenderTarget(renderer, shape_texture) == 0)
-        {
-            SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer, nullptr);
-            dst = {(out_w - w) / 2, (out_h - h) / 2, w, h};
-            SDL_RenderCopy(renderer, shape_texture, nullptr, &dst);
-        }
-    }
-    SDL_RenderPresent(renderer);
+    picture_show(view, renderer, frame, rgb, square_pixels);
 }
 
 static void set_title(const char *text)
@@ -228,7 +158,13 @@ static void handle(const SDL_Event &e)
     }
     else if (e.type == SDL_WINDOWEVENT)
     {
-        must_draw = 1;
+        // Only a window that lost its picture or changed size is drawn
+        // again; being shown, moved or focused changes nothing in it.
+        Uint8 w = e.window.event;
+        if (w == SDL_WINDOWEVENT_EXPOSED || w == SDL_WINDOWEVENT_SIZE_CHANGED)
+        {
+            must_draw = 1;
+        }
     }
     else if (e.type == SDL_TEXTINPUT)
     {
@@ -293,12 +229,21 @@ static void handle(const SDL_Event &e)
 }
 
 // Takes the events that have come, draws what changed; waits up to
-// timeout ms for one when none has.
+// timeout ms for one when none has. What has come is taken before the
+// drawing, so that a window's first exposure and the first picture make
+// one drawing, not two alike.
 static void pump(int timeout)
 {
     if (told_to_stop)
     {
         switch_off();
+    }
+    SDL_Event e;
+    int any = 0;
+    while (SDL_PollEvent(&e))
+    {
+        handle(e);
+        any = 1;
     }
     draw();
     if (title_until && SDL_GetTicks64() >= title_until)
@@ -306,8 +251,7 @@ static void pump(int timeout)
         title_until = 0;
         set_title(nullptr);
     }
-    SDL_Event e;
-    if (timeout > 0 ? SDL_WaitEventTimeout(&e, timeout) : SDL_PollEvent(&e))
+    if (!any && timeout > 0 && SDL_WaitEventTimeout(&e, timeout))
     {
         handle(e);
         while (SDL_PollEvent(&e))
@@ -397,11 +341,10 @@ int sdl_start()
         SDL_Quit();
         return -1;
     }
-    // The window is drawn only when the frame changes, a few times a
-    // second at most, so the software renderer serves, and it spares the
-    // memory of a GL driver.
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE |
-                                                  SDL_RENDERER_TARGETTEXTURE);
+    // The picture is scaled by the program and only copied by the
+    // renderer, when the frame changes, so the software renderer serves,
+    // and it spares the memory of a GL driver.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer)
     {
         renderer = SDL_CreateRenderer(window, -1, 0);
@@ -412,11 +355,6 @@ int sdl_start()
         SDL_Quit();
         return -1;
     }
-    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, FRAME_W,
-                                      FRAME_H);
-    // Sharp pixels for the frame itself.
-    SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
     SDL_StartTextInput();
 
     // Without a sound card the game plays silently.
@@ -452,6 +390,12 @@ void sdl_stop()
     {
         SDL_CloseAudioDevice(audio);
         audio = 0;
+    }
+    picture_free(view);
+    if (renderer)
+    {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
     }
     if (window)
     {

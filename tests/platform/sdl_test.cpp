@@ -1,11 +1,15 @@
-// sdl_test.cpp -- the desktop backend's pure pieces: key words and the
-// speaker's sound.
+// sdl_test.cpp -- the desktop backend's pure pieces: key words, the
+// window's picture and the speaker's sound.
 #include <gtest/gtest.h>
 
+#include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/speaker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sys/resource.h>
 #include <vector>
 
 struct KEY_CASE
@@ -173,4 +177,192 @@ TEST(Speaker, GateOffIsSilenceWithoutAClick)
     {
         ASSERT_EQ(v, 0.0f);
     }
+}
+
+TEST(Picture, PlacesTheLargestPictureThatFits)
+{
+    struct
+    {
+        int out_w, out_h, square;
+        PICTURE_PLACE place;
+    } cases[] = {
+        {1280, 960, 0, {0, 0, 1280, 960}},
+        {1920, 1080, 0, {240, 0, 1440, 1080}},
+        {3840, 2160, 0, {480, 0, 2880, 2160}},
+        {1000, 1000, 0, {0, 125, 1000, 750}},
+        {1920, 1080, 1, {160, 40, 1600, 1000}},
+        {1279, 959, 1, {159, 179, 960, 600}},
+        {100, 100, 1, {-110, -50, 320, 200}},
+        {100, 100, 0, {-110, -50, 320, 200}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.out_w << "x" << c.out_h << " "
+                                        << c.square);
+        PICTURE_PLACE p = picture_place(c.out_w, c.out_h, c.square);
+        EXPECT_EQ(p.x, c.place.x);
+        EXPECT_EQ(p.y, c.place.y);
+        EXPECT_EQ(p.w, c.place.w);
+        EXPECT_EQ(p.h, c.place.h);
+    }
+}
+
+static const uint32_t COLOURS[4] = {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
+
+static void put_pixel(uint8_t *frame, int x, int y, int v)
+{
+    uint8_t &b = frame[(y & 1) * 8192 + (y >> 1) * 80 + x / 4];
+    int shift = 6 - 2 * (x & 3);
+    b = (uint8_t)((b & ~(3 << shift)) | v << shift);
+}
+
+// Each picture pixel as the frame pixels under it make it, each in the
+// share of the picture pixel it covers.
+static uint32_t covered(const uint8_t *frame, int i, int j, int w, int h)
+{
+    double sum[3] = {0, 0, 0};
+    for (int y = j * 200 / h; y <= (j + 1) * 200 / h && y < 200; y++)
+    {
+        double dy = std::min((y + 1) * (double)h / 200, j + 1.0) -
+                    std::max(y * (double)h / 200, (double)j);
+        for (int x = i * 320 / w; x <= (i + 1) * 320 / w && x < 320; x++)
+        {
+            double dx = std::min((x + 1) * (double)w / 320, i + 1.0) -
+                        std::max(x * (double)w / 320, (double)i);
+            if (dx <= 0 || dy <= 0)
+            {
+                continue;
+            }
+            int b = frame[(y & 1) * 8192 + (y >> 1) * 80 + x / 4];
+            uint32_t c = COLOURS[(b >> (6 - 2 * (x & 3))) & 3];
+            for (int k = 0; k < 3; k++)
+            {
+                sum[k] += dx * dy * ((c >> (16 - 8 * k)) & 0xFF);
+            }
+        }
+    }
+    return (uint32_t)std::lround(sum[0]) << 16 |
+           (uint32_t)std::lround(sum[1]) << 8 | (uint32_t)std::lround(sum[2]);
+}
+
+TEST(Picture, EachPixelTakesTheFramePixelsItCovers)
+{
+    static uint8_t frame[16384];
+    uint32_t seed = 5;
+    for (uint8_t &b : frame)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        b = (uint8_t)(seed >> 24);
+    }
+    struct
+    {
+        int w, h;
+    } sizes[] = {{320, 200}, {640, 400}, {1280, 960}, {1440, 1080},
+                 {333, 250}};
+    for (const auto &size : sizes)
+    {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+        std::vector<uint32_t> out((size_t)size.w * size.h);
+        picture_draw(frame, COLOURS, size.w, size.h, out.data(), size.w * 4);
+        int worst = 0;
+        for (int j = 0; j < size.h; j++)
+        {
+            for (int i = 0; i < size.w; i++)
+            {
+                uint32_t got = out[(size_t)j * size.w + i];
+                ASSERT_EQ(got >> 24, 0xFFu);
+                uint32_t want = covered(frame, i, j, size.w, size.h);
+                for (int k = 0; k < 3; k++)
+                {
+                    int d = (int)((got >> (8 * k)) & 0xFF) -
+                            (int)((want >> (8 * k)) & 0xFF);
+                    worst = std::max(worst, std::abs(d));
+                }
+            }
+        }
+        EXPECT_LE(worst, 2);
+    }
+}
+
+TEST(Picture, PixelsStaySharpInTheShapeOfTheMonitor)
+{
+    // One white frame pixel: at 1280x960 it covers columns 400-403 whole
+    // and rows 240-244.8, so only row 244 is a blend.
+    static uint8_t frame[16384];
+    memset(frame, 0, sizeof frame);
+    put_pixel(frame, 100, 50, 3);
+    std::vector<uint32_t> out(1280 * 960);
+    picture_draw(frame, COLOURS, 1280, 960, out.data(), 1280 * 4);
+    for (int j = 236; j < 250; j++)
+    {
+        for (int i = 396; i < 408; i++)
+        {
+            SCOPED_TRACE(testing::Message() << i << "," << j);
+            uint32_t c = out[(size_t)j * 1280 + i] & 0xFFFFFF;
+            int inside = i >= 400 && i < 404;
+            if (inside && j >= 240 && j < 244)
+            {
+                EXPECT_EQ(c, 0xFFFFFFu);
+            }
+            else if (inside && j == 244)
+            {
+                EXPECT_NEAR((int)(c & 0xFF), 204, 1);
+            }
+            else
+            {
+                EXPECT_EQ(c, 0u);
+            }
+        }
+    }
+}
+
+// A picture texture that cannot be made -- here for want of memory --
+// leaves square pixels scaled by the renderer, never a black window.
+static int shown_without_memory_for_the_picture()
+{
+    const int w = 2000, h = 1500;
+    SDL_Surface *window = SDL_CreateRGBSurfaceWithFormat(
+        0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer *r = window ? SDL_CreateSoftwareRenderer(window) : nullptr;
+    if (!r)
+    {
+        return 2;
+    }
+    static uint8_t frame[16384];
+    memset(frame, 0xFF, sizeof frame);
+    PICTURE_VIEW view = {};
+    // Room for the frame's texture, none for a 2000x1500 picture.
+    struct rlimit limit;
+    getrlimit(RLIMIT_AS, &limit);
+    long pages = 0;
+    FILE *f = fopen("/proc/self/statm", "r");
+    if (!f || fscanf(f, "%ld", &pages) != 1)
+    {
+        return 3;
+    }
+    fclose(f);
+    limit.rlim_cur = (rlim_t)pages * 4096 + 4 * 1024 * 1024;
+    setrlimit(RLIMIT_AS, &limit);
+    picture_show(view, r, frame, COLOURS, 0);
+    if (view.picture || !view.failed)
+    {
+        return 4;
+    }
+    // Square pixels at scale 6, 1920x1200 from (40, 150).
+    uint32_t *px = (uint32_t *)window->pixels;
+    int pitch = window->pitch / 4;
+    if ((px[(h / 2) * pitch + w / 2] & 0xFFFFFF) != 0xFFFFFF ||
+        (px[(h / 2) * pitch + 40 + 1] & 0xFFFFFF) != 0xFFFFFF ||
+        (px[(h / 2) * pitch + 40 - 1] & 0xFFFFFF) != 0 ||
+        (px[(150 - 1) * pitch + w / 2] & 0xFFFFFF) != 0)
+    {
+        return 5;
+    }
+    return 0;
+}
+
+TEST(PictureDeathTest, WithoutRoomForThePictureSquarePixelsAreShown)
+{
+    EXPECT_EXIT(exit(shown_without_memory_for_the_picture()),
+                testing::ExitedWithCode(0), "");
 }
