@@ -65,5 +65,5 @@ int main()
     std::string data = data_folder();
     bios_file_dir(players.c_str());
     bios_read_dir(data.c_str());
-    run_program();
+    sdl_run(run_program);
 }

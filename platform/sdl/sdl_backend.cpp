@@ -1,10 +1,13 @@
 // sdl_backend.cpp -- the desktop machine: a window showing the CGA frame,
 // the speaker through the sound card, the keyboard and the clock.
 //
-// Every wait of the program is a poll of the keyboard or the clock, so
-// the polls are where this backend sleeps: a poll that finds nothing new
-// waits for the next event or the next tick before it returns, and the
-// window is drawn only when the frame or the registers have changed.
+// The program runs on a thread of its own. Every wait of the program is a
+// poll of the keyboard or the clock, so the polls are where it sleeps and
+// where it hands over what the window is to show: a copy of the frame in
+// its colours, when that has changed. The main thread takes the window's
+// events, draws what it was handed, and passes keys back. Drawing the
+// window, however long it takes, never holds up the clock the program
+// reads.
 
 #include "platform/bios.h"
 #include "platform/platform.h"
@@ -16,45 +19,118 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <semaphore.h>
+#include <unistd.h>
 
 constexpr int FRAME_W = 320;
 constexpr int FRAME_H = 200;
 constexpr uint32_t TICKS_A_DAY = 0x1800B0;
 
+// --- The window, the main thread's ---------------------------------------
+
 static SDL_Window *window;
 static SDL_Renderer *renderer;
 static PICTURE_VIEW view;
-static int square_pixels;          // 0 the 4:3 shape, 1 square pixels
-static int must_draw = 1;
-
-// What was drawn last, to tell when to draw again.
-static uint8_t drawn_frame[PLAT_FRAME_SIZE];
-static uint32_t drawn_colours[4];
-
+static int square_pixels; // 0 the 4:3 shape, 1 square pixels
+static int must_draw;     // the window wants its picture again
 static uint64_t title_until; // ms at which a message in the title ends
 
-// The speaker, shared with the audio thread: divisor, and the gate.
+// What the window is to show: the frame and its four colours.
+struct SHOWN
+{
+    uint8_t frame[PLAT_FRAME_SIZE];
+    uint32_t rgb[4];
+};
+
+// The copy last handed over by the program, under shown_lock; the main
+// thread draws from its own copy, drawn.
+static std::mutex shown_lock;
+static SHOWN handed;
+static SHOWN drawn;
+static int have_drawn; // 1 once anything was handed over to draw
+
+// The main thread's own events, told by the other threads.
+static Uint32 event_draw;  // a new picture was handed over
+static Uint32 event_end;   // the program has ended
+static std::atomic<int> draw_told;
+
+// --- The program's thread ------------------------------------------------
+
+static void (*the_program)();
+static SDL_threadID main_thread;
+static SHOWN posted;     // what the program last handed over
+static int posted_any;
+static int empty_polls;
+
+// Keys come from the main thread; the program's polls take them into the
+// BIOS buffer, which drops what it has no room for.
+static std::mutex key_lock;
+static uint16_t keys_come[64];
+static int keys_come_count;
+
+// The program's sleeps end early for a key, the close button or a stop
+// signal; posting a semaphore is allowed in a signal handler.
+static sem_t wake;
+static volatile sig_atomic_t told_to_stop;
+static std::atomic<int> window_closed;
+static std::atomic<int> exit_code{-1};
+
+// The clock: the BIOS count at the start, and when that was.
+static uint32_t start_ticks;
+static int64_t start_ns;
+static uint32_t last_read = 0xFFFFFFFF;
+
+// --- The sound -----------------------------------------------------------
+
+// The speaker, shared with the sound card's thread: divisor, and the gate.
 static std::atomic<uint32_t> speaker_state;
 static SDL_AudioDeviceID audio;
 static SPEAKER speaker;
 
-// The clock: the BIOS count at the start, and when that was.
-static uint32_t start_ticks;
-static uint64_t start_ms;
-static uint32_t last_read = 0xFFFFFFFF;
-static int empty_polls;
+// The host's monotonic clock, in nanoseconds: the clock of the BIOS count
+// and of the program's sleeps.
+static int64_t now_ns()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
+}
 
-static volatile sig_atomic_t told_to_stop;
+static void tell_main(Uint32 type, std::atomic<int> *told)
+{
+    if (told && told->exchange(1))
+    {
+        return; // already on its way
+    }
+    SDL_Event e = {};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+static void wake_program()
+{
+    int value = 0;
+    if (sem_getvalue(&wake, &value) == 0 && value > 0)
+    {
+        return;
+    }
+    sem_post(&wake);
+}
 
 static void on_signal(int)
 {
     told_to_stop = 1;
+    sem_post(&wake);
 }
+
+// --- The sound card ------------------------------------------------------
 
 static void audio_callback(void *, Uint8 *stream, int len)
 {
@@ -70,41 +146,161 @@ void backend_speaker_changed(int)
                         std::memory_order_relaxed);
 }
 
-// The BIOS count now: ticks since local midnight, 1193180 / 65536 a
-// second, wrapping at midnight.
-static uint32_t ticks_now()
+// --- The program's side of the polls ------------------------------------
+
+static void switch_off()
 {
-    uint64_t ms = SDL_GetTicks64() - start_ms;
-    uint64_t ticks = start_ticks + ms * 1193180 / (65536ull * 1000);
-    return (uint32_t)(ticks % TICKS_A_DAY);
+    // The handler's own polls must not switch off again.
+    static int switching;
+    if (switching)
+    {
+        return;
+    }
+    switching = 1;
+    if (bios_break_handler)
+    {
+        bios_break_handler();
+    }
+    plat_exit(0);
 }
 
-// Milliseconds until the count next changes.
-static int ms_to_next_tick()
+// What has come since the last poll: keys into the BIOS buffer, and the
+// machine switched off.
+static void take_news()
 {
-    uint64_t ms = SDL_GetTicks64() - start_ms;
-    uint64_t done = ms * 1193180 / (65536ull * 1000);
-    uint64_t next_ms = ((done + 1) * 65536ull * 1000 + 1193179) / 1193180;
-    int wait = (int)(next_ms - ms);
-    return wait < 1 ? 1 : wait;
+    if (told_to_stop || window_closed)
+    {
+        switch_off();
+    }
+    std::lock_guard<std::mutex> hold(key_lock);
+    for (int i = 0; i < keys_come_count; i++)
+    {
+        bios_key_push(keys_come[i]);
+    }
+    keys_come_count = 0;
 }
 
-// The window's picture, drawn again when the frame or its colours have
-// changed, or the window wants it.
-static void draw()
+// Hands the frame in its colours to the main thread when it has changed.
+static void hand_over()
 {
     uint32_t rgb[4];
     bios_colours(rgb);
     const uint8_t *frame = plat_frame();
-    if (!must_draw && memcmp(rgb, drawn_colours, sizeof rgb) == 0 &&
-        memcmp(frame, drawn_frame, PLAT_FRAME_SIZE) == 0)
+    if (posted_any && memcmp(rgb, posted.rgb, sizeof rgb) == 0 &&
+        memcmp(frame, posted.frame, PLAT_FRAME_SIZE) == 0)
     {
         return;
     }
+    posted_any = 1;
+    memcpy(posted.frame, frame, PLAT_FRAME_SIZE);
+    memcpy(posted.rgb, rgb, sizeof rgb);
+    {
+        std::lock_guard<std::mutex> hold(shown_lock);
+        handed = posted;
+    }
+    tell_main(event_draw, &draw_told);
+}
+
+// Sleeps until the monotonic clock reads until (ns), or something comes.
+static void sleep_until(int64_t until)
+{
+    struct timespec ts;
+    ts.tv_sec = (time_t)(until / 1000000000);
+    ts.tv_nsec = (long)(until % 1000000000);
+    while (sem_clockwait(&wake, CLOCK_MONOTONIC, &ts) != 0 && errno == EINTR)
+    {
+    }
+}
+
+// The BIOS count at a moment: ticks since local midnight, 1193180 / 65536
+// a second, wrapping at midnight.
+static uint64_t ticks_done(int64_t ns)
+{
+    uint64_t us = (uint64_t)(ns - start_ns) / 1000;
+    return us * 1193180 / 65536000000ull;
+}
+
+static uint32_t ticks_now()
+{
+    return (uint32_t)((start_ticks + ticks_done(now_ns())) % TICKS_A_DAY);
+}
+
+// When the count next changes.
+static int64_t next_tick_ns()
+{
+    uint64_t done = ticks_done(now_ns());
+    uint64_t us = ((done + 1) * 65536000000ull + 1193179) / 1193180;
+    return start_ns + (int64_t)us * 1000;
+}
+
+void backend_keys_wanted()
+{
+    take_news();
+    hand_over();
+    // The first empty look takes what has come; the next ones sleep till a
+    // key comes. A key wait watches nothing else, so they may sleep long.
+    if (bios_key_count() == 0 && empty_polls++ > 0)
+    {
+        sleep_until(now_ns() + 250000000);
+        take_news();
+    }
+    if (bios_key_count() > 0)
+    {
+        empty_polls = 0;
+    }
+}
+
+uint32_t plat_ticks()
+{
+    take_news();
+    hand_over();
+    // A program that reads the clock is not waiting for keys alone.
+    empty_polls = 0;
+    uint32_t t = ticks_now();
+    // Asked again within the same tick: the program is waiting, so sleep
+    // until the count moves.
+    while (t == last_read)
+    {
+        sleep_until(next_tick_ns());
+        take_news();
+        t = ticks_now();
+    }
+    last_read = t;
+    return t;
+}
+
+void plat_exit(int code)
+{
+    if (SDL_ThreadID() == main_thread)
+    {
+        sdl_stop();
+        exit(code);
+    }
+    // The main thread ends the process; this one waits for it.
+    exit_code = code;
+    tell_main(event_end, nullptr);
+    for (;;)
+    {
+        pause();
+    }
+}
+
+static int run_program(void *)
+{
+    the_program();
+    plat_exit(0);
+}
+
+// --- The main thread: the window ----------------------------------------
+
+static void draw()
+{
+    if (!have_drawn)
+    {
+        return; // nothing handed over yet: no picture to show
+    }
     must_draw = 0;
-    memcpy(drawn_frame, frame, PLAT_FRAME_SIZE);
-    memcpy(drawn_colours, rgb, sizeof rgb);
-    picture_show(view, renderer, frame, rgb, square_pixels);
+    picture_show(view, renderer, drawn.frame, drawn.rgb, square_pixels);
 }
 
 static void set_title(const char *text)
@@ -115,7 +311,13 @@ static void set_title(const char *text)
     SDL_SetWindowTitle(window, title);
 }
 
-// Writes the frame at its own size as a PNG named by the time.
+static void say(const char *text)
+{
+    set_title(text);
+    title_until = SDL_GetTicks64() + 2000;
+}
+
+// Writes the frame shown at its own size as a PNG named by the time.
 static void screenshot()
 {
     time_t now = time(nullptr);
@@ -123,25 +325,33 @@ static void screenshot()
     localtime_r(&now, &local);
     char name[64];
     strftime(name, sizeof name, "deportment-%Y%m%d-%H%M%S.png", &local);
-    if (bios_write_png(name) < 0)
+    if (bios_write_png_of(name, drawn.frame, drawn.rgb) < 0)
     {
-        set_title("could not write a screenshot");
-        title_until = SDL_GetTicks64() + 2000;
+        say("could not write a screenshot");
         return;
     }
     char text[96];
     snprintf(text, sizeof text, "screenshot %s", name);
-    set_title(text);
-    title_until = SDL_GetTicks64() + 2000;
+    say(text);
 }
 
-static void switch_off()
+static void toggle_fullscreen()
 {
-    if (bios_break_handler)
+    int full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    must_draw = 1;
+}
+
+static void give_key(uint16_t word)
+{
     {
-        bios_break_handler();
+        std::lock_guard<std::mutex> hold(key_lock);
+        if (keys_come_count < (int)(sizeof keys_come / sizeof keys_come[0]))
+        {
+            keys_come[keys_come_count++] = word;
+        }
     }
-    plat_exit(0);
+    wake_program();
 }
 
 // What text input brings next: the scan code of the key pressed that
@@ -150,11 +360,62 @@ static void switch_off()
 constexpr int NO_TEXT = -1;
 static int text_scan;
 
+static void handle_key(const SDL_KeyboardEvent &k)
+{
+    SDL_Keycode key = k.keysym.sym;
+    Uint16 mod = k.keysym.mod;
+    text_scan = NO_TEXT;
+    // The window's own keys.
+    if ((key == SDLK_RETURN && (mod & KMOD_ALT)) || key == SDLK_F11)
+    {
+        if (!k.repeat)
+        {
+            toggle_fullscreen();
+        }
+        return;
+    }
+    if (key == SDLK_F10)
+    {
+        if (!k.repeat)
+        {
+            square_pixels = !square_pixels;
+            must_draw = 1;
+        }
+        return;
+    }
+    if (key == SDLK_F12 || key == SDLK_PRINTSCREEN)
+    {
+        if (!k.repeat)
+        {
+            screenshot();
+        }
+        return;
+    }
+    int word = sdl_key_word(k.keysym.scancode, key, mod);
+    if (word >= 0)
+    {
+        give_key((uint16_t)word);
+    }
+    else if (word == KEY_TYPES)
+    {
+        text_scan = sdl_scan_code(k.keysym.scancode);
+    }
+}
+
 static void handle(const SDL_Event &e)
 {
     if (e.type == SDL_QUIT)
     {
-        switch_off();
+        window_closed = 1;
+        wake_program();
+    }
+    else if (e.type == event_draw)
+    {
+        draw_told = 0;
+        std::lock_guard<std::mutex> hold(shown_lock);
+        drawn = handed;
+        have_drawn = 1;
+        must_draw = 1;
     }
     else if (e.type == SDL_WINDOWEVENT)
     {
@@ -177,129 +438,63 @@ static void handle(const SDL_Event &e)
             int w = sdl_char_word((unsigned char)*p, text_scan);
             if (w >= 0)
             {
-                bios_key_push((uint16_t)w);
+                give_key((uint16_t)w);
             }
             text_scan = 0;
         }
     }
     else if (e.type == SDL_KEYDOWN)
     {
-        SDL_Keycode k = e.key.keysym.sym;
-        Uint16 mod = e.key.keysym.mod;
-        text_scan = NO_TEXT;
-        if ((k == SDLK_RETURN && (mod & KMOD_ALT)) || k == SDLK_F11)
-        {
-            if (!e.key.repeat)
-            {
-                int full = SDL_GetWindowFlags(window) &
-                           SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(
-                    window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                must_draw = 1;
-            }
-            return;
-        }
-        if (k == SDLK_F10)
-        {
-            if (!e.key.repeat)
-            {
-                square_pixels = !square_pixels;
-                must_draw = 1;
-            }
-            return;
-        }
-        if (k == SDLK_F12 || k == SDLK_PRINTSCREEN)
-        {
-            if (!e.key.repeat)
-            {
-                screenshot();
-            }
-            return;
-        }
-        int w = sdl_key_word(e.key.keysym.scancode, k, mod);
-        if (w >= 0)
-        {
-            bios_key_push((uint16_t)w);
-        }
-        else if (w == KEY_TYPES)
-        {
-            text_scan = sdl_scan_code(e.key.keysym.scancode);
-        }
+        handle_key(e.key);
     }
 }
 
-// Takes the events that have come, draws what changed; waits up to
-// timeout ms for one when none has. What has come is taken before the
-// drawing, so that a window's first exposure and the first picture make
-// one drawing, not two alike.
-static void pump(int timeout)
+void sdl_run(void (*program)())
 {
-    if (told_to_stop)
+    the_program = program;
+    main_thread = SDL_ThreadID();
+    SDL_Thread *t = SDL_CreateThread(run_program, "program", nullptr);
+    if (!t)
     {
-        switch_off();
+        fprintf(stderr, "deportment: %s\n", SDL_GetError());
+        sdl_stop();
+        exit(1);
     }
-    SDL_Event e;
-    int any = 0;
-    while (SDL_PollEvent(&e))
+    SDL_DetachThread(t);
+    for (;;)
     {
-        handle(e);
-        any = 1;
-    }
-    draw();
-    if (title_until && SDL_GetTicks64() >= title_until)
-    {
-        title_until = 0;
-        set_title(nullptr);
-    }
-    if (!any && timeout > 0 && SDL_WaitEventTimeout(&e, timeout))
-    {
-        handle(e);
-        while (SDL_PollEvent(&e))
+        SDL_Event e;
+        int timeout = -1;
+        if (title_until)
+        {
+            uint64_t now = SDL_GetTicks64();
+            timeout = now >= title_until ? 0 : (int)(title_until - now);
+        }
+        int got = timeout < 0 ? SDL_WaitEvent(&e)
+                              : SDL_WaitEventTimeout(&e, timeout);
+        if (got)
         {
             handle(e);
+            while (SDL_PollEvent(&e))
+            {
+                handle(e);
+            }
         }
-    }
-    if (told_to_stop)
-    {
-        switch_off();
-    }
-}
-
-void backend_keys_wanted()
-{
-    // The first empty look takes what has come; the next ones wait for
-    // an event. A key wait watches nothing else, so they may sleep long.
-    pump(empty_polls++ ? 250 : 0);
-    if (bios_key_count() > 0)
-    {
-        empty_polls = 0;
-    }
-}
-
-uint32_t plat_ticks()
-{
-    uint32_t t = ticks_now();
-    if (t == last_read)
-    {
-        // Asked again within the same tick: the program is waiting, so
-        // sleep until the count moves, taking events meanwhile.
-        while ((t = ticks_now()) == last_read)
+        if (exit_code >= 0)
         {
-            pump(ms_to_next_tick());
+            sdl_stop();
+            exit(exit_code);
+        }
+        if (title_until && SDL_GetTicks64() >= title_until)
+        {
+            title_until = 0;
+            set_title(nullptr);
+        }
+        if (must_draw)
+        {
+            draw();
         }
     }
-    else
-    {
-        pump(0);
-    }
-    last_read = t;
-    return t;
-}
-
-void plat_exit(int code)
-{
-    sdl_stop();
-    exit(code);
 }
 
 int sdl_start()
@@ -319,9 +514,12 @@ int sdl_start()
     {
         return -1;
     }
+    sem_init(&wake, 0, 0);
     signal(SIGINT, on_signal);
     signal(SIGTERM, on_signal);
     signal(SIGHUP, on_signal);
+    event_draw = SDL_RegisterEvents(2);
+    event_end = event_draw + 1;
 
     // The largest whole scale of the 4:3 picture that fits the desktop.
     SDL_Rect usable = {0, 0, 1280, 960};
@@ -380,7 +578,7 @@ int sdl_start()
     localtime_r(&now, &local);
     uint64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     start_ticks = (uint32_t)(seconds * 1193180 / 65536 % TICKS_A_DAY);
-    start_ms = SDL_GetTicks64();
+    start_ns = now_ns();
     return 1;
 }
 
