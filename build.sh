@@ -4,10 +4,13 @@
 set -eu
 cd "$(dirname "$0")"
 
-# The game needs the first line; the tests the second as well: a virtual
-# X display, key sending and screenshots for the desktop game's test.
+# The game needs the first line; the tests the others as well: a virtual
+# X display, key sending and screenshots for the desktop game's tests, and
+# for its benchmarks keys sent as typed, the window's changes watched and
+# a sound server with a null sink.
 PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev"
-TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev"
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
+    libxtst-dev libxdamage-dev pulseaudio"
 
 need_packages()
 {

@@ -5,9 +5,10 @@
 // poll of the keyboard or the clock, so the polls are where it sleeps and
 // where it hands over what the window is to show: a copy of the frame in
 // its colours, when that has changed. The main thread takes the window's
-// events, draws what it was handed, and passes keys back. Drawing the
-// window, however long it takes, never holds up the clock the program
-// reads.
+// events, draws what it was handed, and passes keys back; the sound card's
+// thread makes the sound from the port writes, each with the time it was
+// made. Drawing the window, however long it takes, holds up neither the
+// clock the program reads nor the sound.
 
 #include "platform/bios.h"
 #include "platform/platform.h"
@@ -32,6 +33,11 @@
 constexpr int FRAME_W = 320;
 constexpr int FRAME_H = 200;
 constexpr uint32_t TICKS_A_DAY = 0x1800B0;
+// Samples a buffer of sound: a change is heard about two buffers after it
+// is written, so small buffers are quick; they cost the sound card's
+// thread a wake-up each, which it has only while the speaker sounds.
+constexpr int AUDIO_FRAMES = 256;
+constexpr int AUDIO_RATE = 48000;
 
 // --- The window, the main thread's ---------------------------------------
 
@@ -58,8 +64,10 @@ static int have_drawn; // 1 once anything was handed over to draw
 
 // The main thread's own events, told by the other threads.
 static Uint32 event_draw;  // a new picture was handed over
+static Uint32 event_audio; // the sound card may be opened or closed
 static Uint32 event_end;   // the program has ended
 static std::atomic<int> draw_told;
+static std::atomic<int> audio_told;
 
 // --- The program's thread ------------------------------------------------
 
@@ -89,13 +97,16 @@ static uint32_t last_read = 0xFFFFFFFF;
 
 // --- The sound -----------------------------------------------------------
 
-// The speaker, shared with the sound card's thread: divisor, and the gate.
-static std::atomic<uint32_t> speaker_state;
-static SDL_AudioDeviceID audio;
-static SPEAKER speaker;
+// The port writes on their way to the sound card's thread.
+static SPEAKER_QUEUE speaker_queue;
+static SPEAKER_PLAYER player;           // the sound card thread's
+static std::atomic<int> audio_usable;   // the sound works, as far as known
+static std::atomic<int> audio_running;  // a device is open
+static std::atomic<int> audio_idle;     // it need not be
+static SDL_AudioDeviceID audio;         // the main thread's
 
-// The host's monotonic clock, in nanoseconds: the clock of the BIOS count
-// and of the program's sleeps.
+// The host's monotonic clock, in nanoseconds: the clock of the BIOS count,
+// of the port writes and of the sound card's buffers alike.
 static int64_t now_ns()
 {
     struct timespec ts;
@@ -134,16 +145,83 @@ static void on_signal(int)
 
 static void audio_callback(void *, Uint8 *stream, int len)
 {
-    uint32_t state = speaker_state.load(std::memory_order_relaxed);
-    speaker_render(speaker, (float *)stream, len / (int)sizeof(float),
-                   (uint16_t)(state & 0xFFFF), (int)(state >> 16));
+    int stoppable = speaker_fill(player, speaker_queue, (float *)stream,
+                                 len / (int)sizeof(float), now_ns());
+    if (stoppable)
+    {
+        if (!audio_idle.exchange(1))
+        {
+            tell_main(event_audio, &audio_told);
+        }
+    }
+    else
+    {
+        audio_idle = 0;
+    }
+}
+
+// The main thread: opens the sound card when writes wait and none is
+// open, and closes it once the speaker has been settled a while: a card
+// left open in silence wakes its thread every buffer.
+static void review_audio()
+{
+    audio_told = 0;
+    if (audio && audio_idle && speaker_queue_count(speaker_queue) == 0)
+    {
+        audio_running = 0;
+        SDL_CloseAudioDevice(audio);
+        audio = 0;
+        audio_idle = 0;
+    }
+    if (!audio && audio_usable && speaker_queue_count(speaker_queue) > 0)
+    {
+        SDL_AudioSpec want = {}, have;
+        want.freq = AUDIO_RATE;
+        want.format = AUDIO_F32SYS;
+        want.channels = 1;
+        want.samples = AUDIO_FRAMES;
+        want.callback = audio_callback;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!audio)
+        {
+            // No sound card after all: the game plays silently.
+            audio_usable = 0;
+        }
+        else
+        {
+            // The device starts paused: its thread calls nothing yet.
+            speaker_player_init(player, have.freq);
+            audio_idle = 0;
+            audio_running = 1;
+            SDL_PauseAudioDevice(audio, 0);
+        }
+    }
+    if (!audio)
+    {
+        // Nothing takes the writes: let them go.
+        SPEAKER_EVENT e;
+        while (speaker_queue_peek(speaker_queue, e))
+        {
+            speaker_queue_pop(speaker_queue);
+        }
+    }
 }
 
 void backend_speaker_changed(int)
 {
-    uint32_t on = (bios_speaker.port61 & 3) == 3 ? 1 : 0;
-    speaker_state.store(bios_speaker.divisor | on << 16,
-                        std::memory_order_relaxed);
+    if (!audio_usable)
+    {
+        return;
+    }
+    SPEAKER_EVENT e;
+    e.time = now_ns();
+    e.divisor = bios_speaker.divisor;
+    e.on = (bios_speaker.port61 & 3) == 3 ? 1 : 0;
+    speaker_queue_push(speaker_queue, e);
+    if (!audio_running)
+    {
+        tell_main(event_audio, &audio_told);
+    }
 }
 
 // --- The program's side of the polls ------------------------------------
@@ -417,6 +495,10 @@ static void handle(const SDL_Event &e)
         have_drawn = 1;
         must_draw = 1;
     }
+    else if (e.type == event_audio)
+    {
+        review_audio();
+    }
     else if (e.type == SDL_WINDOWEVENT)
     {
         // Only a window that lost its picture or changed size is drawn
@@ -518,8 +600,9 @@ int sdl_start()
     signal(SIGINT, on_signal);
     signal(SIGTERM, on_signal);
     signal(SIGHUP, on_signal);
-    event_draw = SDL_RegisterEvents(2);
-    event_end = event_draw + 1;
+    event_draw = SDL_RegisterEvents(3);
+    event_audio = event_draw + 1;
+    event_end = event_draw + 2;
 
     // The largest whole scale of the 4:3 picture that fits the desktop.
     SDL_Rect usable = {0, 0, 1280, 960};
@@ -555,23 +638,9 @@ int sdl_start()
     }
     SDL_StartTextInput();
 
-    // Without a sound card the game plays silently.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-    {
-        SDL_AudioSpec want = {}, have;
-        want.freq = 48000;
-        want.format = AUDIO_F32SYS;
-        want.channels = 1;
-        want.samples = 1024;
-        want.callback = audio_callback;
-        speaker_init(speaker, 48000);
-        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (audio)
-        {
-            speaker_init(speaker, have.freq);
-            SDL_PauseAudioDevice(audio, 0);
-        }
-    }
+    // Without a sound card the game plays silently. The card is opened
+    // when the speaker first sounds.
+    audio_usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
     time_t now = time(nullptr);
     struct tm local;

@@ -1,9 +1,9 @@
 #!/bin/sh
 # desktop_probe.sh -- runs desktop_probe under a virtual X display of
 # 3840x2160 with SDL's dummy audio: the clock with a window as large as
-# the screen.
+# the screen, or the sound card opened and closed.
 #
-#   desktop_probe.sh DESKTOP_PROBE clock
+#   desktop_probe.sh DESKTOP_PROBE clock|sound
 set -eu
 probe=$1
 what=$2
@@ -16,4 +16,5 @@ sleep 1
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 case "$what" in
 clock) "$probe" clock 3840 2160 ;;
+sound) "$probe" sound ;;
 esac

@@ -5,6 +5,7 @@
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/speaker.h"
+#include "common/speaker_edges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,8 @@ TEST(Speaker, SoundsAtTheTimersFrequency)
         SPEAKER s;
         speaker_init(s, 48000);
         std::vector<float> out(48000 + 4800);
-        speaker_render(s, out.data(), (int)out.size(), n.divisor, 1);
+        speaker_set(s, n.divisor, 1);
+        speaker_render(s, out.data(), (int)out.size());
         // One second after the first tenth: the note's cycles.
         EXPECT_NEAR(crossings(out), n.hz, 3.0);
         float peak = 0;
@@ -157,10 +159,12 @@ TEST(Speaker, GateOffIsSilenceWithoutAClick)
     SPEAKER s;
     speaker_init(s, 48000);
     std::vector<float> out(4800);
-    speaker_render(s, out.data(), 4800, 2712, 1);
+    speaker_set(s, 2712, 1);
+    speaker_render(s, out.data(), 4800);
     // Switching off fades: no step between two samples is large.
     std::vector<float> off(9600);
-    speaker_render(s, off.data(), 9600, 2712, 0);
+    speaker_set(s, 2712, 0);
+    speaker_render(s, off.data(), 9600);
     float step = std::fabs(off[0] - out.back());
     for (size_t i = 1; i < off.size(); i++)
     {
@@ -172,11 +176,174 @@ TEST(Speaker, GateOffIsSilenceWithoutAClick)
     SPEAKER r;
     speaker_init(r, 48000);
     std::vector<float> rest(4800);
-    speaker_render(r, rest.data(), 4800, 151, 1);
+    speaker_set(r, 151, 1);
+    speaker_render(r, rest.data(), 4800);
     for (float v : rest)
     {
         ASSERT_EQ(v, 0.0f);
     }
+}
+
+// A tune as the program writes it: each write at a turn of the BIOS
+// count, a little after it as a busy program would see it.
+struct TUNE_NOTE
+{
+    uint16_t divisor;
+    int on;
+    int ticks;
+};
+
+static const TUNE_NOTE TUNE[] = {
+    {2712, 1, 2}, {3044, 1, 2}, {2416, 1, 1}, {0, 0, 1},    {2712, 1, 4},
+    {5424, 1, 2}, {0, 0, 2},    {3620, 1, 1}, {2873, 1, 3}, {0, 0, 10},
+};
+
+constexpr double TICK_NS = 65536.0 / 1193180.0 * 1e9;
+constexpr int64_t START_NS = 1000000000;
+
+// Small pseudo-random lateness, the same every run.
+static int64_t jitter(uint32_t &seed, int64_t most)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return (int64_t)((seed >> 8) % (uint32_t)(2 * most + 1)) - most;
+}
+
+static std::vector<SPEAKER_EVENT> tune_writes()
+{
+    std::vector<SPEAKER_EVENT> writes;
+    uint32_t seed = 7;
+    int ticks = 0;
+    for (const TUNE_NOTE &n : TUNE)
+    {
+        int64_t late = 250000 + jitter(seed, 250000);
+        writes.push_back({START_NS + (int64_t)(ticks * TICK_NS) + late,
+                          n.divisor, (uint8_t)n.on});
+        ticks += n.ticks;
+    }
+    return writes;
+}
+
+// Plays the writes through a player as a sound card asks: opened just
+// after the first write, two buffers at once, then one a period with up
+// to 1.5 ms of lateness either way.
+static std::vector<float> play(const std::vector<SPEAKER_EVENT> &writes,
+                               int frames)
+{
+    static SPEAKER_QUEUE q;
+    q.head = q.tail = 0;
+    SPEAKER_PLAYER p;
+    speaker_player_init(p, 48000);
+    std::vector<float> out;
+    std::vector<float> buffer(frames);
+    double period = frames * 1e9 / 48000;
+    int64_t opened = writes[0].time + 3000000;
+    int64_t end = writes.back().time + 200000000;
+    uint32_t seed = 11;
+    size_t pushed = 0;
+    for (int k = 0;; k++)
+    {
+        int64_t now = k == 0 ? opened
+                      : k == 1
+                          ? opened + 300000
+                          : opened + (int64_t)((k - 1) * period) +
+                                jitter(seed, 1500000);
+        if (now > end)
+        {
+            break;
+        }
+        while (pushed < writes.size() && writes[pushed].time <= now)
+        {
+            speaker_queue_push(q, writes[pushed++]);
+        }
+        speaker_fill(p, q, buffer.data(), frames, now);
+        out.insert(out.end(), buffer.begin(), buffer.end());
+    }
+    return out;
+}
+
+TEST(Speaker, NotesLastAsLongAsTheirWritesApartInAnyBuffer)
+{
+    std::vector<SPEAKER_EVENT> writes = tune_writes();
+    for (int frames : {1024, 512, 256})
+    {
+        SCOPED_TRACE(frames);
+        std::vector<float> out = play(writes, frames);
+        std::vector<int64_t> at = heard_at(out, writes);
+        ASSERT_EQ(at.size(), writes.size());
+        for (size_t i = 0; i + 1 < writes.size(); i++)
+        {
+            SCOPED_TRACE(i);
+            ASSERT_GE(at[i + 1], 0);
+            double heard = (at[i + 1] - at[i]) / 48000.0;
+            double written = (writes[i + 1].time - writes[i].time) / 1e9;
+            EXPECT_NEAR(heard, written, 0.001);
+        }
+    }
+}
+
+TEST(Speaker, PlayerStopsOnlyOnceSettledAndStartsAgainWithoutAClick)
+{
+    static SPEAKER_QUEUE q;
+    SPEAKER_PLAYER p;
+    speaker_player_init(p, 48000);
+    const int frames = 256;
+    const int64_t period = frames * 1000000000ll / 48000;
+    std::vector<float> buffer(frames);
+    int64_t now = START_NS;
+    // Nothing written: silent from the start, and it may stop after the
+    // hold of settled silence.
+    int calls = 0;
+    while (!speaker_fill(p, q, buffer.data(), frames, now += period))
+    {
+        calls++;
+    }
+    EXPECT_NEAR(calls * period / 1e9, SPEAKER_HOLD_SECONDS, 0.01);
+
+    // A note, then the gate shut: never stoppable while it sounds or its
+    // tail rings; then it is, and its last buffers are exact silence.
+    speaker_queue_push(q, {now, 2712, 1});
+    speaker_queue_push(q, {now + 100000000, 2712, 0});
+    float last = 0, step = 0;
+    int sounding = 0, stoppable_at = -1;
+    for (int k = 0; k < 600 && stoppable_at < 0; k++)
+    {
+        int stop = speaker_fill(p, q, buffer.data(), frames, now += period);
+        for (float v : buffer)
+        {
+            step = std::fmax(step, std::fabs(v - last));
+            last = v;
+            sounding += v != 0.0f;
+        }
+        if (stop)
+        {
+            stoppable_at = k;
+            for (float v : buffer)
+            {
+                ASSERT_EQ(v, 0.0f);
+            }
+        }
+    }
+    EXPECT_GT(sounding, 4000);
+    ASSERT_GE(stoppable_at, 0);
+    EXPECT_GT(stoppable_at * period / 1e9, 0.1 + SPEAKER_HOLD_SECONDS);
+    EXPECT_LT(step, 0.1f);
+
+    // Opened again for the next note: it fades in from exact silence.
+    speaker_player_init(p, 48000);
+    speaker_queue_push(q, {now, 2712, 1});
+    last = 0;
+    step = 0;
+    for (int k = 0; k < 20; k++)
+    {
+        speaker_fill(p, q, buffer.data(), frames, now += period);
+        for (float v : buffer)
+        {
+            step = std::fmax(step, std::fabs(v - last));
+            last = v;
+        }
+    }
+    EXPECT_NE(last, 0.0f);
+    EXPECT_LT(step, 0.1f);
 }
 
 TEST(Picture, PlacesTheLargestPictureThatFits)
