@@ -5,12 +5,12 @@ set -eu
 cd "$(dirname "$0")"
 
 # The game needs the first line; the tests the others as well: a virtual
-# X display, key sending and screenshots for the desktop game's tests, and
-# for its benchmarks keys sent as typed, the window's changes watched and
-# a sound server with a null sink.
-PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev"
+# X display, key sending, screenshots and a window manager for the desktop
+# game's tests, and for its benchmarks keys sent as typed, the window's
+# changes watched and a sound server with a null sink.
+PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev libx11-dev"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
-    libxtst-dev libxdamage-dev pulseaudio"
+    openbox libxtst-dev libxdamage-dev pulseaudio"
 
 need_packages()
 {

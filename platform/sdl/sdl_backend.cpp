@@ -30,6 +30,12 @@
 #include <semaphore.h>
 #include <unistd.h>
 
+#ifdef DEPORTMENT_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 constexpr int FRAME_W = 320;
 constexpr int FRAME_H = 200;
 constexpr uint32_t TICKS_A_DAY = 0x1800B0;
@@ -413,9 +419,104 @@ static void screenshot()
     say(text);
 }
 
+#ifdef DEPORTMENT_X11
+static int x11_failed;
+
+static int x11_note_error(Display *, XErrorEvent *)
+{
+    x11_failed = 1;
+    return 0;
+}
+
+// The window a window property names, or 0.
+static Window x11_window_of(Display *d, Window w, Atom property)
+{
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(d, w, property, 0, 1, False, XA_WINDOW, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && type == XA_WINDOW && format == 32 && count == 1)
+    {
+        found = (Window) * (unsigned long *)data;
+    }
+    if (data)
+    {
+        XFree(data);
+    }
+    return found;
+}
+
+// 1 when a window manager runs that makes windows fullscreen: one that
+// names its own window on the root window and on that window, and lists
+// the fullscreen state among what it supports. Without one, the X server
+// leaves a window as it is while SDL would draw for the whole screen.
+static int x11_can_fullscreen(Display *d)
+{
+    Window root = DefaultRootWindow(d);
+    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom supported = XInternAtom(d, "_NET_SUPPORTED", False);
+    Atom fullscreen = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+    XSync(d, False);
+    x11_failed = 0;
+    int (*before)(Display *, XErrorEvent *) = XSetErrorHandler(x11_note_error);
+    Window wm = x11_window_of(d, root, check);
+    int found = wm != 0 && x11_window_of(d, wm, check) == wm;
+    XSync(d, False);
+    found = found && !x11_failed;
+    if (found)
+    {
+        found = 0;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(d, root, supported, 0, 4096, False, XA_ATOM,
+                               &type, &format, &count, &after,
+                               &data) == Success &&
+            data && type == XA_ATOM && format == 32)
+        {
+            const unsigned long *atoms = (const unsigned long *)data;
+            for (unsigned long i = 0; i < count; i++)
+            {
+                found |= atoms[i] == fullscreen;
+            }
+        }
+        if (data)
+        {
+            XFree(data);
+        }
+    }
+    XSetErrorHandler(before);
+    return found;
+}
+#endif
+
+// 1 when the window can be made fullscreen where it is shown.
+static int can_fullscreen()
+{
+#ifdef DEPORTMENT_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) &&
+        info.subsystem == SDL_SYSWM_X11)
+    {
+        return x11_can_fullscreen(info.info.x11.display);
+    }
+#endif
+    return 1;
+}
+
 static void toggle_fullscreen()
 {
     int full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full && !can_fullscreen())
+    {
+        say("fullscreen needs a window manager");
+        return;
+    }
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     must_draw = 1;
 }
