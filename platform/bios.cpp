@@ -576,13 +576,27 @@ void plat_speaker_port_out(uint8_t value)
     }
 }
 
-int bios_pixel(int x, int y)
+// The pixel value at (x, y) of a frame.
+static int pixel_of(const uint8_t *bytes, int x, int y)
 {
-    uint8_t b = frame[row_start(y) + x / 4];
+    uint8_t b = bytes[row_start(y) + x / 4];
     return (b >> (6 - 2 * (x & 3))) & 3;
 }
 
+int bios_pixel(int x, int y)
+{
+    return pixel_of(frame, x, y);
+}
+
 int bios_write_png(const char *path)
+{
+    uint32_t rgb[4];
+    bios_colours(rgb);
+    return bios_write_png_of(path, frame, rgb);
+}
+
+int bios_write_png_of(const char *path, const uint8_t *bytes,
+                      const uint32_t rgb[4])
 {
     FILE *f = fopen(path, "wb");
     if (!f)
@@ -604,14 +618,12 @@ int bios_write_png(const char *path)
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    uint32_t rgb[4];
-    bios_colours(rgb);
-    static uint8_t row[320 * 3];
+    uint8_t row[320 * 3];
     for (int y = 0; y < 200; y++)
     {
         for (int x = 0; x < 320; x++)
         {
-            uint32_t c = rgb[bios_pixel(x, y)];
+            uint32_t c = rgb[pixel_of(bytes, x, y)];
             row[x * 3] = (uint8_t)(c >> 16);
             row[x * 3 + 1] = (uint8_t)(c >> 8);
             row[x * 3 + 2] = (uint8_t)c;

@@ -61,6 +61,11 @@ int bios_pixel(int x, int y);
 // Writes the frame as a 320x200 PNG in the colours now shown; 1 or -1.
 int bios_write_png(const char *path);
 
+// The same of a copy of the frame in the colours rgb (0x00RRGGBB for the
+// pixel values 0-3), for a thread other than the program's.
+int bios_write_png_of(const char *path, const uint8_t *frame,
+                      const uint32_t rgb[4]);
+
 // The BIOS keyboard buffer holds 15 keys; a 16th is dropped (returns 0).
 int bios_key_push(uint16_t key);
 int bios_key_count();

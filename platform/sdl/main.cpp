@@ -41,5 +41,5 @@ int main()
     bios_file_dir(players.c_str());
     // Player files live only in the player's folder.
     bios_read_dir(data.c_str(), is_player_file);
-    run_program();
+    sdl_run(run_program);
 }

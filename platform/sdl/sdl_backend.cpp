@@ -1,13 +1,18 @@
 // sdl_backend.cpp -- the desktop machine: a window showing the CGA frame,
 // the speaker through the sound card, the keyboard and the clock.
 //
-// Every wait of the program is a poll of the keyboard or the clock, so
-// the polls are where this backend sleeps: a poll that finds nothing new
-// waits for the next event or the next tick before it returns, and the
-// window is drawn only when the frame or the registers have changed.
+// The program runs on a thread of its own. Every wait of the program is a
+// poll of the keyboard or the clock, so the polls are where it sleeps and
+// where it hands over what the window is to show: a copy of the frame in
+// its colours, when that has changed. The main thread takes the window's
+// events, draws what it was handed, and passes keys back; the sound card's
+// thread makes the sound from the port writes, each with the time it was
+// made. Drawing the window, however long it takes, holds up neither the
+// clock the program reads nor the sound.
 
 #include "platform/bios.h"
 #include "platform/platform.h"
+#include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/speaker.h"
@@ -15,166 +20,371 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <semaphore.h>
+#include <unistd.h>
+
+#ifdef DEPORTMENT_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 constexpr int FRAME_W = 320;
 constexpr int FRAME_H = 200;
-// The 4:3 shape: each pixel 1.2 times as tall as wide, made exact by
-// scaling 5 across and 6 down before the final fit.
-constexpr int ASPECT_X = 5;
-constexpr int ASPECT_Y = 6;
 constexpr uint32_t TICKS_A_DAY = 0x1800B0;
+// Samples a buffer of sound: a change is heard about two buffers after it
+// is written, so small buffers are quick; they cost the sound card's
+// thread a wake-up each, which it has only while the speaker sounds.
+constexpr int AUDIO_FRAMES = 256;
+constexpr int AUDIO_RATE = 48000;
+
+// --- The window, the main thread's ---------------------------------------
 
 static SDL_Window *window;
 static SDL_Renderer *renderer;
-static SDL_Texture *frame_texture;
-static SDL_Texture *shape_texture; // the frame at 5m x 6m, for 4:3
-static int shape_scale;
-static int square_pixels;          // 0 the 4:3 shape, 1 square pixels
-static int must_draw = 1;
-
-// What was drawn last, to tell when to draw again.
-static uint8_t drawn_frame[PLAT_FRAME_SIZE];
-static uint32_t drawn_colours[4];
-static uint8_t drawn_mode;
-
+static PICTURE_VIEW view;
+static int square_pixels; // 0 the 4:3 shape, 1 square pixels
+static int must_draw;     // the window wants its picture again
 static uint64_t title_until; // ms at which a message in the title ends
 
-// The speaker, shared with the audio thread: divisor, and the gate.
-static std::atomic<uint32_t> speaker_state;
-static SDL_AudioDeviceID audio;
-static SPEAKER speaker;
+// What the window is to show: the frame and its four colours.
+struct SHOWN
+{
+    uint8_t frame[PLAT_FRAME_SIZE];
+    uint32_t rgb[4];
+};
+
+// The copy last handed over by the program, under shown_lock; the main
+// thread draws from its own copy, drawn.
+static std::mutex shown_lock;
+static SHOWN handed;
+static SHOWN drawn;
+static int have_drawn; // 1 once anything was handed over to draw
+
+// The main thread's own events, told by the other threads.
+static Uint32 event_draw;  // a new picture was handed over
+static Uint32 event_audio; // the sound card may be opened or closed
+static Uint32 event_end;   // the program has ended
+static std::atomic<int> draw_told;
+static std::atomic<int> audio_told;
+
+// --- The program's thread ------------------------------------------------
+
+static void (*the_program)();
+static SDL_threadID main_thread;
+static SHOWN posted;     // what the program last handed over
+static int posted_any;
+static int empty_polls;
+
+// Keys come from the main thread; the program's polls take them into the
+// BIOS buffer, which drops what it has no room for.
+static std::mutex key_lock;
+static uint16_t keys_come[64];
+static int keys_come_count;
+
+// The program's sleeps end early for a key, the close button or a stop
+// signal; posting a semaphore is allowed in a signal handler.
+static sem_t wake;
+static volatile sig_atomic_t told_to_stop;
+static std::atomic<int> window_closed;
+static std::atomic<int> exit_code{-1};
 
 // The clock: the BIOS count at the start, and when that was.
 static uint32_t start_ticks;
-static uint64_t start_ms;
+static int64_t start_ns;
 static uint32_t last_read = 0xFFFFFFFF;
-static int empty_polls;
 
-static volatile sig_atomic_t told_to_stop;
+// --- The sound -----------------------------------------------------------
+
+// The port writes on their way to the sound card's thread.
+static SPEAKER_QUEUE speaker_queue;
+static SPEAKER_PLAYER player;           // the sound card thread's
+static std::atomic<int> audio_usable;   // the sound works, as far as known
+static std::atomic<int> audio_running;  // a device is open
+static std::atomic<int> audio_idle;     // it need not be
+static SDL_AudioDeviceID audio;         // the main thread's
+
+// The host's monotonic clock, in nanoseconds: the clock of the BIOS count,
+// of the port writes and of the sound card's buffers alike.
+static int64_t now_ns()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
+}
+
+static void tell_main(Uint32 type, std::atomic<int> *told)
+{
+    if (told && told->exchange(1))
+    {
+        return; // already on its way
+    }
+    SDL_Event e = {};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+static void wake_program()
+{
+    int value = 0;
+    if (sem_getvalue(&wake, &value) == 0 && value > 0)
+    {
+        return;
+    }
+    sem_post(&wake);
+}
 
 static void on_signal(int)
 {
     told_to_stop = 1;
+    sem_post(&wake);
 }
+
+// --- The sound card ------------------------------------------------------
 
 static void audio_callback(void *, Uint8 *stream, int len)
 {
-    uint32_t state = speaker_state.load(std::memory_order_relaxed);
-    speaker_render(speaker, (float *)stream, len / (int)sizeof(float),
-                   (uint16_t)(state & 0xFFFF), (int)(state >> 16));
+    int stoppable = speaker_fill(player, speaker_queue, (float *)stream,
+                                 len / (int)sizeof(float), now_ns());
+    if (stoppable)
+    {
+        if (!audio_idle.exchange(1))
+        {
+            tell_main(event_audio, &audio_told);
+        }
+    }
+    else
+    {
+        audio_idle = 0;
+    }
+}
+
+// The main thread: opens the sound card when writes wait and none is
+// open, and closes it once the speaker has been settled a while: a card
+// left open in silence wakes its thread every buffer.
+static void review_audio()
+{
+    audio_told = 0;
+    if (audio && audio_idle && speaker_queue_count(speaker_queue) == 0)
+    {
+        audio_running = 0;
+        SDL_CloseAudioDevice(audio);
+        audio = 0;
+        audio_idle = 0;
+    }
+    if (!audio && audio_usable && speaker_queue_count(speaker_queue) > 0)
+    {
+        SDL_AudioSpec want = {}, have;
+        want.freq = AUDIO_RATE;
+        want.format = AUDIO_F32SYS;
+        want.channels = 1;
+        want.samples = AUDIO_FRAMES;
+        want.callback = audio_callback;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!audio)
+        {
+            // No sound card after all: the game plays silently.
+            audio_usable = 0;
+        }
+        else
+        {
+            // The device starts paused: its thread calls nothing yet.
+            speaker_player_init(player, have.freq);
+            audio_idle = 0;
+            audio_running = 1;
+            SDL_PauseAudioDevice(audio, 0);
+        }
+    }
+    if (!audio)
+    {
+        // Nothing takes the writes: let them go.
+        SPEAKER_EVENT e;
+        while (speaker_queue_peek(speaker_queue, e))
+        {
+            speaker_queue_pop(speaker_queue);
+        }
+    }
 }
 
 void backend_speaker_changed(int)
 {
-    uint32_t on = (bios_speaker.port61 & 3) == 3 ? 1 : 0;
-    speaker_state.store(bios_speaker.divisor | on << 16,
-                        std::memory_order_relaxed);
+    if (!audio_usable)
+    {
+        return;
+    }
+    SPEAKER_EVENT e;
+    e.time = now_ns();
+    e.divisor = bios_speaker.divisor;
+    e.on = (bios_speaker.port61 & 3) == 3 ? 1 : 0;
+    speaker_queue_push(speaker_queue, e);
+    if (!audio_running)
+    {
+        tell_main(event_audio, &audio_told);
+    }
 }
 
-// The BIOS count now: ticks since local midnight, 1193180 / 65536 a
-// second, wrapping at midnight.
-static uint32_t ticks_now()
+// --- The program's side of the polls ------------------------------------
+
+static void switch_off()
 {
-    uint64_t ms = SDL_GetTicks64() - start_ms;
-    uint64_t ticks = start_ticks + ms * 1193180 / (65536ull * 1000);
-    return (uint32_t)(ticks % TICKS_A_DAY);
+    // The handler's own polls must not switch off again.
+    static int switching;
+    if (switching)
+    {
+        return;
+    }
+    switching = 1;
+    if (bios_break_handler)
+    {
+        bios_break_handler();
+    }
+    plat_exit(0);
 }
 
-// Milliseconds until the count next changes.
-static int ms_to_next_tick()
+// What has come since the last poll: keys into the BIOS buffer, and the
+// machine switched off.
+static void take_news()
 {
-    uint64_t ms = SDL_GetTicks64() - start_ms;
-    uint64_t done = ms * 1193180 / (65536ull * 1000);
-    uint64_t next_ms = ((done + 1) * 65536ull * 1000 + 1193179) / 1193180;
-    int wait = (int)(next_ms - ms);
-    return wait < 1 ? 1 : wait;
+    if (told_to_stop || window_closed)
+    {
+        switch_off();
+    }
+    std::lock_guard<std::mutex> hold(key_lock);
+    for (int i = 0; i < keys_come_count; i++)
+    {
+        bios_key_push(keys_come[i]);
+    }
+    keys_come_count = 0;
 }
 
-// The window's picture: the frame in the colours shown, scaled by whole
-// numbers, centred on black.
-static void draw()
+// Hands the frame in its colours to the main thread when it has changed.
+static void hand_over()
 {
     uint32_t rgb[4];
     bios_colours(rgb);
     const uint8_t *frame = plat_frame();
-    if (!must_draw && bios_video.mode == drawn_mode &&
-        memcmp(rgb, drawn_colours, sizeof rgb) == 0 &&
-        memcmp(frame, drawn_frame, PLAT_FRAME_SIZE) == 0)
+    if (posted_any && memcmp(rgb, posted.rgb, sizeof rgb) == 0 &&
+        memcmp(frame, posted.frame, PLAT_FRAME_SIZE) == 0)
     {
         return;
     }
+    posted_any = 1;
+    memcpy(posted.frame, frame, PLAT_FRAME_SIZE);
+    memcpy(posted.rgb, rgb, sizeof rgb);
+    {
+        std::lock_guard<std::mutex> hold(shown_lock);
+        handed = posted;
+    }
+    tell_main(event_draw, &draw_told);
+}
+
+// Sleeps until the monotonic clock reads until (ns), or something comes.
+static void sleep_until(int64_t until)
+{
+    struct timespec ts;
+    ts.tv_sec = (time_t)(until / 1000000000);
+    ts.tv_nsec = (long)(until % 1000000000);
+    while (sem_clockwait(&wake, CLOCK_MONOTONIC, &ts) != 0 && errno == EINTR)
+    {
+    }
+}
+
+// The BIOS count at a moment: ticks since local midnight, 1193180 / 65536
+// a second, wrapping at midnight.
+static uint64_t ticks_done(int64_t ns)
+{
+    uint64_t us = (uint64_t)(ns - start_ns) / 1000;
+    return us * 1193180 / 65536000000ull;
+}
+
+static uint32_t ticks_now()
+{
+    return (uint32_t)((start_ticks + ticks_done(now_ns())) % TICKS_A_DAY);
+}
+
+// When the count next changes.
+static int64_t next_tick_ns()
+{
+    uint64_t done = ticks_done(now_ns());
+    uint64_t us = ((done + 1) * 65536000000ull + 1193179) / 1193180;
+    return start_ns + (int64_t)us * 1000;
+}
+
+void backend_keys_wanted()
+{
+    take_news();
+    hand_over();
+    // The first empty look takes what has come; the next ones sleep till a
+    // key comes. A key wait watches nothing else, so they may sleep long.
+    if (bios_key_count() == 0 && empty_polls++ > 0)
+    {
+        sleep_until(now_ns() + 250000000);
+        take_news();
+    }
+    if (bios_key_count() > 0)
+    {
+        empty_polls = 0;
+    }
+}
+
+uint32_t plat_ticks()
+{
+    take_news();
+    hand_over();
+    // A program that reads the clock is not waiting for keys alone.
+    empty_polls = 0;
+    uint32_t t = ticks_now();
+    // Asked again within the same tick: the program is waiting, so sleep
+    // until the count moves.
+    while (t == last_read)
+    {
+        sleep_until(next_tick_ns());
+        take_news();
+        t = ticks_now();
+    }
+    last_read = t;
+    return t;
+}
+
+void plat_exit(int code)
+{
+    if (SDL_ThreadID() == main_thread)
+    {
+        sdl_stop();
+        exit(code);
+    }
+    // The main thread ends the process; this one waits for it.
+    exit_code = code;
+    tell_main(event_end, nullptr);
+    for (;;)
+    {
+        pause();
+    }
+}
+
+static int run_program(void *)
+{
+    the_program();
+    plat_exit(0);
+}
+
+// --- The main thread: the window ----------------------------------------
+
+static void draw()
+{
+    if (!have_drawn)
+    {
+        return; // nothing handed over yet: no picture to show
+    }
     must_draw = 0;
-    memcpy(drawn_frame, frame, PLAT_FRAME_SIZE);
-    memcpy(drawn_colours, rgb, sizeof rgb);
-    drawn_mode = bios_video.mode;
-
-    void *pixels;
-    int pitch;
-    if (SDL_LockTexture(frame_texture, nullptr, &pixels, &pitch) == 0)
-    {
-        for (int y = 0; y < FRAME_H; y++)
-        {
-            uint32_t *row = (uint32_t *)((uint8_t *)pixels + y * pitch);
-            for (int x = 0; x < FRAME_W; x++)
-            {
-                row[x] = 0xFF000000 | rgb[bios_pixel(x, y)];
-            }
-        }
-        SDL_UnlockTexture(frame_texture);
-    }
-
-    int out_w, out_h;
-    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_Rect dst;
-    int shaped = !square_pixels && SDL_RenderTargetSupported(renderer);
-    if (!shaped)
-    {
-        int k = SDL_min(out_w / FRAME_W, out_h / FRAME_H);
-        k = k < 1 ? 1 : k;
-        dst = {(out_w - FRAME_W * k) / 2, (out_h - FRAME_H * k) / 2,
-               FRAME_W * k, FRAME_H * k};
-        SDL_RenderCopy(renderer, frame_texture, nullptr, &dst);
-    }
-    else
-    {
-        // The largest 4:3 picture that fits; the frame is first scaled by
-        // whole numbers to at least that size, then fitted smoothly, so
-        // rows come out even and pixels sharp.
-        int w = out_w, h = out_w * 3 / 4;
-        if (h > out_h)
-        {
-            h = out_h;
-            w = out_h * 4 / 3;
-        }
-        int m = (h + FRAME_H * ASPECT_Y - 1) / (FRAME_H * ASPECT_Y);
-        m = m < 1 ? 1 : m;
-        if (m != shape_scale)
-        {
-            SDL_DestroyTexture(shape_texture);
-            shape_texture = SDL_CreateTexture(
-                renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                FRAME_W * ASPECT_X * m, FRAME_H * ASPECT_Y * m);
-            SDL_SetTextureScaleMode(shape_texture, SDL_ScaleModeLinear);
-            shape_scale = m;
-        }
-        if (shape_texture &&
-            SDL_SetRenderTarget(renderer, shape_texture) == 0)
-        {
-            SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer, nullptr);
-            dst = {(out_w - w) / 2, (out_h - h) / 2, w, h};
-            SDL_RenderCopy(renderer, shape_texture, nullptr, &dst);
-        }
-    }
-    SDL_RenderPresent(renderer);
+    picture_show(view, renderer, drawn.frame, drawn.rgb, square_pixels);
 }
 
 static void set_title(const char *text)
@@ -185,7 +395,13 @@ static void set_title(const char *text)
     SDL_SetWindowTitle(window, title);
 }
 
-// Writes the frame at its own size as a PNG named by the time.
+static void say(const char *text)
+{
+    set_title(text);
+    title_until = SDL_GetTicks64() + 2000;
+}
+
+// Writes the frame shown at its own size as a PNG named by the time.
 static void screenshot()
 {
     time_t now = time(nullptr);
@@ -193,153 +409,275 @@ static void screenshot()
     localtime_r(&now, &local);
     char name[64];
     strftime(name, sizeof name, "deportment-%Y%m%d-%H%M%S.png", &local);
-    if (bios_write_png(name) < 0)
+    if (bios_write_png_of(name, drawn.frame, drawn.rgb) < 0)
     {
-        set_title("could not write a screenshot");
-        title_until = SDL_GetTicks64() + 2000;
+        say("could not write a screenshot");
         return;
     }
     char text[96];
     snprintf(text, sizeof text, "screenshot %s", name);
-    set_title(text);
-    title_until = SDL_GetTicks64() + 2000;
+    say(text);
 }
 
-static void switch_off()
+#ifdef DEPORTMENT_X11
+static int x11_failed;
+
+static int x11_note_error(Display *, XErrorEvent *)
 {
-    if (bios_break_handler)
+    x11_failed = 1;
+    return 0;
+}
+
+// The window a window property names, or 0.
+static Window x11_window_of(Display *d, Window w, Atom property)
+{
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(d, w, property, 0, 1, False, XA_WINDOW, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && type == XA_WINDOW && format == 32 && count == 1)
     {
-        bios_break_handler();
+        found = (Window) * (unsigned long *)data;
     }
-    plat_exit(0);
+    if (data)
+    {
+        XFree(data);
+    }
+    return found;
+}
+
+// 1 when a window manager runs that makes windows fullscreen: one that
+// names its own window on the root window and on that window, and lists
+// the fullscreen state among what it supports. Without one, the X server
+// leaves a window as it is while SDL would draw for the whole screen.
+static int x11_can_fullscreen(Display *d)
+{
+    Window root = DefaultRootWindow(d);
+    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom supported = XInternAtom(d, "_NET_SUPPORTED", False);
+    Atom fullscreen = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+    XSync(d, False);
+    x11_failed = 0;
+    int (*before)(Display *, XErrorEvent *) = XSetErrorHandler(x11_note_error);
+    Window wm = x11_window_of(d, root, check);
+    int found = wm != 0 && x11_window_of(d, wm, check) == wm;
+    XSync(d, False);
+    found = found && !x11_failed;
+    if (found)
+    {
+        found = 0;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(d, root, supported, 0, 4096, False, XA_ATOM,
+                               &type, &format, &count, &after,
+                               &data) == Success &&
+            data && type == XA_ATOM && format == 32)
+        {
+            const unsigned long *atoms = (const unsigned long *)data;
+            for (unsigned long i = 0; i < count; i++)
+            {
+                found |= atoms[i] == fullscreen;
+            }
+        }
+        if (data)
+        {
+            XFree(data);
+        }
+    }
+    XSetErrorHandler(before);
+    return found;
+}
+#endif
+
+// 1 when the window can be made fullscreen where it is shown.
+static int can_fullscreen()
+{
+#ifdef DEPORTMENT_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) &&
+        info.subsystem == SDL_SYSWM_X11)
+    {
+        return x11_can_fullscreen(info.info.x11.display);
+    }
+#endif
+    return 1;
+}
+
+static void toggle_fullscreen()
+{
+    int full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full && !can_fullscreen())
+    {
+        say("fullscreen needs a window manager");
+        return;
+    }
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    must_draw = 1;
+}
+
+static void give_key(uint16_t word)
+{
+    {
+        std::lock_guard<std::mutex> hold(key_lock);
+        if (keys_come_count < (int)(sizeof keys_come / sizeof keys_come[0]))
+        {
+            keys_come[keys_come_count++] = word;
+        }
+    }
+    wake_program();
+}
+
+// What text input brings next: the scan code of the key pressed that
+// types it (0 when not known), or NO_TEXT after a key whose text is not
+// to be taken.
+constexpr int NO_TEXT = -1;
+static int text_scan;
+
+static void handle_key(const SDL_KeyboardEvent &k)
+{
+    SDL_Keycode key = k.keysym.sym;
+    Uint16 mod = k.keysym.mod;
+    text_scan = NO_TEXT;
+    // The window's own keys.
+    if ((key == SDLK_RETURN && (mod & KMOD_ALT)) || key == SDLK_F11)
+    {
+        if (!k.repeat)
+        {
+            toggle_fullscreen();
+        }
+        return;
+    }
+    if (key == SDLK_F10)
+    {
+        if (!k.repeat)
+        {
+            square_pixels = !square_pixels;
+            must_draw = 1;
+        }
+        return;
+    }
+    if (key == SDLK_F12 || key == SDLK_PRINTSCREEN)
+    {
+        if (!k.repeat)
+        {
+            screenshot();
+        }
+        return;
+    }
+    int word = sdl_key_word(k.keysym.scancode, key, mod);
+    if (word >= 0)
+    {
+        give_key((uint16_t)word);
+    }
+    else if (word == KEY_TYPES)
+    {
+        text_scan = sdl_scan_code(k.keysym.scancode);
+    }
 }
 
 static void handle(const SDL_Event &e)
 {
     if (e.type == SDL_QUIT)
     {
-        switch_off();
+        window_closed = 1;
+        wake_program();
+    }
+    else if (e.type == event_draw)
+    {
+        draw_told = 0;
+        std::lock_guard<std::mutex> hold(shown_lock);
+        drawn = handed;
+        have_drawn = 1;
+        must_draw = 1;
+    }
+    else if (e.type == event_audio)
+    {
+        review_audio();
     }
     else if (e.type == SDL_WINDOWEVENT)
     {
-        must_draw = 1;
+        // Only a window that lost its picture or changed size is drawn
+        // again; being shown, moved or focused changes nothing in it.
+        Uint8 w = e.window.event;
+        if (w == SDL_WINDOWEVENT_EXPOSED || w == SDL_WINDOWEVENT_SIZE_CHANGED)
+        {
+            must_draw = 1;
+        }
     }
     else if (e.type == SDL_TEXTINPUT)
     {
+        if (text_scan == NO_TEXT)
+        {
+            return;
+        }
         for (const char *p = e.text.text; *p; p++)
         {
-            int w = sdl_char_word((unsigned char)*p);
+            int w = sdl_char_word((unsigned char)*p, text_scan);
             if (w >= 0)
             {
-                bios_key_push((uint16_t)w);
+                give_key((uint16_t)w);
             }
+            text_scan = 0;
         }
     }
     else if (e.type == SDL_KEYDOWN)
     {
-        SDL_Keycode k = e.key.keysym.sym;
-        Uint16 mod = e.key.keysym.mod;
-        if ((k == SDLK_RETURN && (mod & KMOD_ALT)) || k == SDLK_F11)
-        {
-            if (!e.key.repeat)
-            {
-                int full = SDL_GetWindowFlags(window) &
-                           SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(
-                    window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                must_draw = 1;
-            }
-            return;
-        }
-        if (k == SDLK_F10)
-        {
-            if (!e.key.repeat)
-            {
-                square_pixels = !square_pixels;
-                must_draw = 1;
-            }
-            return;
-        }
-        if (k == SDLK_F12 || k == SDLK_PRINTSCREEN)
-        {
-            if (!e.key.repeat)
-            {
-                screenshot();
-            }
-            return;
-        }
-        int w = sdl_key_word(k, (mod & KMOD_NUM) != 0);
-        if (w >= 0)
-        {
-            bios_key_push((uint16_t)w);
-        }
+        handle_key(e.key);
     }
 }
 
-// Takes the events that have come, draws what changed; waits up to
-// timeout ms for one when none has.
-static void pump(int timeout)
+void sdl_run(void (*program)())
 {
-    if (told_to_stop)
+    the_program = program;
+    main_thread = SDL_ThreadID();
+    SDL_Thread *t = SDL_CreateThread(run_program, "program", nullptr);
+    if (!t)
     {
-        switch_off();
+        fprintf(stderr, "deportment: %s\n", SDL_GetError());
+        sdl_stop();
+        exit(1);
     }
-    draw();
-    if (title_until && SDL_GetTicks64() >= title_until)
+    SDL_DetachThread(t);
+    for (;;)
     {
-        title_until = 0;
-        set_title(nullptr);
-    }
-    SDL_Event e;
-    if (timeout > 0 ? SDL_WaitEventTimeout(&e, timeout) : SDL_PollEvent(&e))
-    {
-        handle(e);
-        while (SDL_PollEvent(&e))
+        SDL_Event e;
+        int timeout = -1;
+        if (title_until)
+        {
+            uint64_t now = SDL_GetTicks64();
+            timeout = now >= title_until ? 0 : (int)(title_until - now);
+        }
+        int got = timeout < 0 ? SDL_WaitEvent(&e)
+                              : SDL_WaitEventTimeout(&e, timeout);
+        if (got)
         {
             handle(e);
+            while (SDL_PollEvent(&e))
+            {
+                handle(e);
+            }
         }
-    }
-    if (told_to_stop)
-    {
-        switch_off();
-    }
-}
-
-void backend_keys_wanted()
-{
-    // The first empty look takes what has come; the next ones wait for
-    // an event. A key wait watches nothing else, so they may sleep long.
-    pump(empty_polls++ ? 250 : 0);
-    if (bios_key_count() > 0)
-    {
-        empty_polls = 0;
-    }
-}
-
-uint32_t plat_ticks()
-{
-    uint32_t t = ticks_now();
-    if (t == last_read)
-    {
-        // Asked again within the same tick: the program is waiting, so
-        // sleep until the count moves, taking events meanwhile.
-        while ((t = ticks_now()) == last_read)
+        if (exit_code >= 0)
         {
-            pump(ms_to_next_tick());
+            sdl_stop();
+            exit(exit_code);
+        }
+        if (title_until && SDL_GetTicks64() >= title_until)
+        {
+            title_until = 0;
+            set_title(nullptr);
+        }
+        if (must_draw)
+        {
+            draw();
         }
     }
-    else
-    {
-        pump(0);
-    }
-    last_read = t;
-    return t;
-}
-
-void plat_exit(int code)
-{
-    sdl_stop();
-    exit(code);
 }
 
 int sdl_start()
@@ -359,9 +697,13 @@ int sdl_start()
     {
         return -1;
     }
+    sem_init(&wake, 0, 0);
     signal(SIGINT, on_signal);
     signal(SIGTERM, on_signal);
     signal(SIGHUP, on_signal);
+    event_draw = SDL_RegisterEvents(3);
+    event_audio = event_draw + 1;
+    event_end = event_draw + 2;
 
     // The largest whole scale of the 4:3 picture that fits the desktop.
     SDL_Rect usable = {0, 0, 1280, 960};
@@ -381,11 +723,10 @@ int sdl_start()
         SDL_Quit();
         return -1;
     }
-    // The window is drawn only when the frame changes, a few times a
-    // second at most, so the software renderer serves, and it spares the
-    // memory of a GL driver.
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE |
-                                                  SDL_RENDERER_TARGETTEXTURE);
+    // The picture is scaled by the program and only copied by the
+    // renderer, when the frame changes, so the software renderer serves,
+    // and it spares the memory of a GL driver.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer)
     {
         renderer = SDL_CreateRenderer(window, -1, 0);
@@ -396,37 +737,18 @@ int sdl_start()
         SDL_Quit();
         return -1;
     }
-    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, FRAME_W,
-                                      FRAME_H);
-    // Sharp pixels for the frame itself.
-    SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
     SDL_StartTextInput();
 
-    // Without a sound card the game plays silently.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-    {
-        SDL_AudioSpec want = {}, have;
-        want.freq = 48000;
-        want.format = AUDIO_F32SYS;
-        want.channels = 1;
-        want.samples = 1024;
-        want.callback = audio_callback;
-        speaker_init(speaker, 48000);
-        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (audio)
-        {
-            speaker_init(speaker, have.freq);
-            SDL_PauseAudioDevice(audio, 0);
-        }
-    }
+    // Without a sound card the game plays silently. The card is opened
+    // when the speaker first sounds.
+    audio_usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
     time_t now = time(nullptr);
     struct tm local;
     localtime_r(&now, &local);
     uint64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     start_ticks = (uint32_t)(seconds * 1193180 / 65536 % TICKS_A_DAY);
-    start_ms = SDL_GetTicks64();
+    start_ns = now_ns();
     return 1;
 }
 
@@ -436,6 +758,12 @@ void sdl_stop()
     {
         SDL_CloseAudioDevice(audio);
         audio = 0;
+    }
+    picture_free(view);
+    if (renderer)
+    {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
     }
     if (window)
     {

@@ -2,8 +2,15 @@
 
 #pragma once
 
-// Opens the window and the audio; 1, or -1 with no display to open on.
+// Opens the window and readies the sound; 1, or -1 with no display to
+// open on.
 int sdl_start();
 
-// Closes the window and the audio.
+// Runs program on a thread of its own while this one serves the window:
+// the window is drawn, and keys and the close button taken, whatever the
+// program does, so drawing never holds up the clock the program reads.
+// Ends the process when the program ends.
+[[noreturn]] void sdl_run(void (*program)());
+
+// Closes the window and the sound.
 void sdl_stop();

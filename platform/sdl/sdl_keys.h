@@ -1,8 +1,12 @@
 // sdl_keys.h -- host keys to BIOS key words.
 //
-// Characters come from the desktop's text input, with its layout and
-// Shift; the keys that type nothing (RETURN, Esc, Backspace, the cursor
-// keys, Del) from the key events.
+// A BIOS key word is the key's scan code in the high byte and its
+// character in the low one; a key that types no character gives its scan
+// code alone (times 256). The scan code is the key's place on the
+// keyboard; the character comes from the desktop's text input, with its
+// layout and Shift, and the words of the keys that type nothing (the
+// function, cursor and editing keys, Ctrl or Alt with a key) from the key
+// events.
 
 #pragma once
 
@@ -10,10 +14,23 @@
 
 #include <cstdint>
 
-// The BIOS word of a key that types no character, or -1 when the game
-// has no use for it (or it types a character, which text input gives:
-// the keypad types its digits while Num Lock is on).
-int sdl_key_word(SDL_Keycode key, int num_lock);
+// What sdl_key_word gives for a key that types a character: the word
+// comes with the text.
+constexpr int KEY_TYPES = -1;
 
-// The BIOS word of a typed character, or -1 outside 0x20-0x7E.
-int sdl_char_word(unsigned char c);
+// What sdl_key_word gives for a key the PC gives nothing for: no word,
+// and whatever text comes with it is not taken.
+constexpr int KEY_NOTHING = -2;
+
+// The PC scan code of the key at a place of the keyboard, or 0 for a
+// place the PC keyboard has no key at.
+int sdl_scan_code(SDL_Scancode place);
+
+// The BIOS word of the key at place (key: what the layout makes of it)
+// pressed with the modifiers mod, KEY_TYPES or KEY_NOTHING.
+int sdl_key_word(SDL_Scancode place, SDL_Keycode key, uint16_t mod);
+
+// The BIOS word of a typed character, with the scan code of the key that
+// typed it (0 when not known: then that of its place on a US keyboard),
+// or -1 outside 0x20-0x7E.
+int sdl_char_word(unsigned char c, int scan);

@@ -1,48 +1,106 @@
 #!/bin/sh
 # desktop_idle.sh -- what the desktop game costs: the time from start to
-# the title on screen, the CPU it uses over 20 s of waiting at the PLAYERS
-# roster, and its peak memory; under Xvfb with SDL's dummy audio.
+# its window and to the title on screen, the CPU it uses over 20 s of
+# waiting at the PLAYERS roster, and its peak memory; under Xvfb at
+# 1920x1080, once with no sound card, once with SDL's dummy audio and,
+# when PulseAudio is installed, once with a PulseAudio server's null sink.
+# With several builds, each in turn in the same run.
 #
-#   tests/bench/desktop_idle.sh build/deportment
+#   tests/bench/desktop_idle.sh build/deportment [OTHER ...]
 set -eu
-game=$(readlink -f "$1")
+games=
+for game in "$@"; do
+    games="$games $(readlink -f "$game")"
+done
 work=$(mktemp -d)
 display=:$(( $$ % 400 + 500 ))
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb $pid 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work"
+pid=
+pulse=
+cleanup()
+{
+    # The game first, then the servers it uses.
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    for server in $pulse $xvfb; do
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY="$display" XDG_DATA_HOME="$work"
 cd "$work"
 
-start=$(date +%s%N)
-"$game" &
-pid=$!
-# The title is drawn at the first poll of the clock after the window is
-# made, so the window's appearing is the title's.
-until xdotool search --name '^deportment' >/dev/null 2>&1; do
-    sleep 0.005
-done
-shown=$(date +%s%N)
-echo "start to window with the title: $(( (shown - start) / 1000000 )) ms"
-# A screenshot takes longer than the game's start, so it can only confirm.
-seen=0
-for i in 1 2 3 4 5; do
-    import -window root t.png
-    if awk "BEGIN { exit !($(convert t.png -format '%[fx:mean]' info:) > 0.01) }"
-    then
-        seen=1
-        break
-    fi
-done
-[ "$seen" = 1 ] || echo "but the title was not seen on screen"
+sounds="none dummy"
+if command -v pulseaudio >/dev/null; then
+    # A server of its own, with a null sink only; as root it warns.
+    mkdir -p pulse/home
+    HOME="$work/pulse/home" PULSE_RUNTIME_PATH="$work/pulse" \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+        --use-pid-file=no --load="module-null-sink sink_name=null" \
+        --load="module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+        >/dev/null 2>&1 &
+    pulse=$!
+    sounds="$sounds pulseaudio"
+fi
+sleep 1
 
-sleep 3 # past the title's two seconds, at the roster
-hz=$(getconf CLK_TCK)
-a=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
-sleep 20
-b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
-echo "CPU over 20 s at the roster: $(( (b - a) * 1000 / hz )) ms" \
-     "($(awk "BEGIN { printf \"%.2f\", ($b - $a) * 100 / $hz / 20 }")% of a core)"
-echo "peak memory: $(awk '/VmHWM/ { print $2 / 1024 }' /proc/$pid/status) MiB"
-kill "$pid"
+# The window's mean brightness, 0-1.
+brightness()
+{
+    import -window "$1" shot.png 2>/dev/null &&
+        convert shot.png -format '%[fx:mean]' info: 2>/dev/null || echo 0
+}
+
+measure()
+{
+    game=$1
+    sound=$2
+    case "$sound" in
+    none) driver=none ;; # no such driver: the game has no sound card
+    *) driver=$sound ;;
+    esac
+    start=$(date +%s%N)
+    SDL_AUDIODRIVER=$driver PULSE_SERVER="unix:$work/pulse/native" "$game" &
+    pid=$!
+    window=
+    until [ -n "$window" ]; do
+        window=$(xdotool search --name '^deportment' 2>/dev/null |
+            head -n 1) || true
+        [ -n "$window" ] || sleep 0.005
+    done
+    made=$(date +%s%N)
+    # The title itself: the first look at the window that is not black.
+    # A look takes a while, so the time is when it was done.
+    until awk "BEGIN { exit !($(brightness "$window") > 0.01) }"; do
+        [ $(( $(date +%s%N) - start )) -lt 10000000000 ] ||
+            { echo "$game: the title never showed"; exit 1; }
+    done
+    shown=$(date +%s%N)
+    sleep 3 # past the title's two seconds, at the roster
+    hz=$(getconf CLK_TCK)
+    a=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
+    sleep 20
+    b=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
+    echo "$game, sound: $sound"
+    echo "  start to window $(( (made - start) / 1000000 )) ms," \
+         "to the title on screen at most $(( (shown - start) / 1000000 )) ms"
+    echo "  CPU over 20 s at the roster: $(( (b - a) * 1000 / hz )) ms" \
+         "($(awk "BEGIN { printf \"%.2f\", ($b - $a) * 100 / $hz / 20 }")%" \
+         "of a core)"
+    echo "  peak memory: $(awk '/VmHWM/ { print $2 / 1024 }' \
+        /proc/$pid/status) MiB"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+for sound in $sounds; do
+    for game in $games; do
+        measure "$game" "$sound"
+    done
+done

@@ -1,8 +1,9 @@
 #!/bin/sh
 # desktop_smoke.sh -- the desktop game under a virtual X display: it opens
 # its window on the title, takes keys, shows the roster as the headless
-# driver does, and a stop signal, or closing the window, during a game
-# saves the game as a quit.
+# driver does, a stop signal, or closing the window, during a game saves
+# the game as a quit, and fullscreen works with a window manager and
+# leaves the picture alone without one.
 #
 #   desktop_smoke.sh DEPORTMENT DEPORTMENT_HEADLESS GAME_FOLDER CLOSE_WINDOW
 set -eu
@@ -11,16 +12,18 @@ headless=$2
 data=$3
 close_window=$4
 
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool import convert openbox; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
 work=$(mktemp -d)
 xvfb=
+wm=
 pid=
 cleanup()
 {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -73,6 +76,18 @@ echo "SNAP headless ESC RET" | "$headless" --dir run --snap-dir . >/dev/null
 [ "$(convert "$shot" rgb:- | md5sum)" = \
   "$(convert headless.png rgb:- | md5sum)" ] || fail "the roster differs"
 
+# A bare X server has no window manager to make the window fullscreen:
+# F11 and Alt+Enter leave the picture as it is, and so does F11 again.
+import -window root before.png
+for k in F11 alt+Return F11; do
+    xdotool key --window "$window" "$k"
+    sleep 0.5
+    import -window root after.png
+    [ "$(convert before.png rgb:- | md5sum)" = \
+      "$(convert after.png rgb:- | md5sum)" ] ||
+        fail "$k without a window manager changed the picture"
+done
+
 # A new player starts a game; stopping at the first appointments page
 # saves it as a quit would: resumable, the month played. Once by a stop
 # signal, once by closing the window.
@@ -123,4 +138,27 @@ new_game
 wait "$pid" || fail "did not exit 0 when closed"
 pid=
 check_saved "closed window"
+
+# With a window manager, F11 makes the window fullscreen: the 4:3 picture
+# as wide as the 1280x1024 screen; F11 again brings the window back.
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+start_game
+picture()
+{
+    import -window root shot.png
+    convert shot.png -trim -format '%w %h %X %Y' info:
+}
+windowed=$(picture)
+xdotool key --window "$window" F11
+sleep 1
+[ "$(picture)" = "1280 960 +0 +32" ] ||
+    fail "F11 with a window manager: $(picture)"
+xdotool key --window "$window" F11
+sleep 1
+[ "$(picture)" = "$windowed" ] || fail "F11 again: $(picture)"
+kill -TERM "$pid"
+wait "$pid" || fail "did not exit 0 on a stop signal"
+pid=
 echo "ok"
