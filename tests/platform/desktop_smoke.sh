@@ -140,7 +140,9 @@ pid=
 check_saved "closed window"
 
 # With a window manager, F11 makes the window fullscreen: the 4:3 picture
-# as wide as the 1280x1024 screen; F11 again brings the window back.
+# as wide as the 1280x1024 screen (its height is not measured: the trim
+# takes off the picture's own black rows); F11 again brings the window
+# back.
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
@@ -153,8 +155,10 @@ picture()
 windowed=$(picture)
 xdotool key --window "$window" F11
 sleep 1
-[ "$(picture)" = "1280 960 +0 +32" ] ||
-    fail "F11 with a window manager: $(picture)"
+case "$(picture)" in
+"1280 "*" +0 "*) ;;
+*) fail "F11 with a window manager: $(picture)" ;;
+esac
 xdotool key --window "$window" F11
 sleep 1
 [ "$(picture)" = "$windowed" ] || fail "F11 again: $(picture)"
