@@ -528,8 +528,21 @@ static int shown_without_memory_for_the_picture()
     return 0;
 }
 
+// The address sanitizer reserves far more address space than any limit
+// on it that leaves the picture no room.
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 TEST(PictureDeathTest, WithoutRoomForThePictureSquarePixelsAreShown)
 {
+#ifdef UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the memory limit cannot be set under the sanitizer";
+#endif
     EXPECT_EXIT(exit(shown_without_memory_for_the_picture()),
                 testing::ExitedWithCode(0), "");
 }
