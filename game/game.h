@@ -1,9 +1,9 @@
 // game.h -- the services of the game that every screen shares.
 //
 // The few things the other folders may call up into game/ for: the game
-// state that ends every loop, the random numbers, the message line and the
-// three text boxes of the game screen, and the key wait of the game
-// screens with its Continue/Quit menu.
+// state that ends every loop, the random numbers, the message line with
+// its file error and the three text boxes of the game screen, and the key
+// wait of the game screens with its Continue/Quit menu.
 //
 // Texts given to the boxes end at the first '~' or NUL, so an item can be
 // shown straight from a loaded data file; '\n' separates their lines.
@@ -51,6 +51,10 @@ extern const char *answer_list[3];
 
 // Writes a text on row 23, replacing the message before.
 void show_message(const char *text);
+
+// A file of the game could not be read: "ERROR IN FILE ET0 READING" on
+// row 23, a key, and game state 4.
+void file_error();
 
 // Shows a text in a box sized to its lines; each replaces what its box
 // showed.

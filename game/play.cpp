@@ -4,9 +4,8 @@
 #include "game/play.h"
 #include "game/game.h"
 #include "media/figure.h"
-#include "media/tune.h"
-#include "players/player.h"
 #include "media/sqz.h"
+#include "players/player.h"
 #include "questions/appointments.h"
 #include "questions/choice.h"
 #include "questions/data.h"
@@ -15,6 +14,7 @@
 #include "screen/menu.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
+#include "support/clock.h"
 
 static WND quit_wnd = {.x1 = 1, .y1 = 8, .x2 = 18, .y2 = 12,
                        .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,

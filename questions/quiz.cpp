@@ -1,4 +1,5 @@
-// quiz.cpp -- the quiz, the two ways of answering, points and steps.
+// quiz.cpp -- the quiz, the two ways of answering, the reactions, points
+// and steps.
 
 #include "questions/quiz.h"
 #include "game/game.h"
@@ -10,12 +11,14 @@
 #include "screen/kbd.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
+#include "support/clock.h"
 
 #include <cstring>
 
 int16_t question_file;
 int16_t leave_quiz;
 char text_buffer[TEXT_SIZE];
+uint8_t wrong_streak;
 
 // The answer order: which slot of an index record (0 the right answer)
 // is shown at positions 1-3. It lives for the whole run and is shuffled
@@ -145,6 +148,39 @@ int choose_answer(int count, int first)
         }
     }
     return 0;
+}
+
+static void show_remark(int n)
+{
+    char text[TEXT_SIZE];
+    copy_item(text, sizeof text, remark(n));
+    show_message(text);
+}
+
+void react_right()
+{
+    show_figure(FRAME_RIGHT);
+    show_remark(6 + random(5));
+    wrong_streak = 0;
+    tune_right();
+    show_figure(FRAME_NEUTRAL);
+    wait_seconds(1);
+    show_message(" ");
+}
+
+void react_wrong()
+{
+    show_figure(FRAME_WRONG);
+    show_remark(1 + random(5));
+    tune_wrong();
+    show_figure(FRAME_NEUTRAL);
+    wrong_streak++;
+    if (wrong_streak % 3 == 0 && player.mode == 0)
+    {
+        show_remark(14 + random(3));
+        wait_seconds(3);
+    }
+    show_message(" ");
 }
 
 void add_points(int points)

@@ -20,6 +20,9 @@ extern int16_t leave_quiz;
 // written invitation puts its keyword here for judge_typed.
 extern char text_buffer[TEXT_SIZE];
 
+// Wrong answers in a row since the last right one.
+extern uint8_t wrong_streak;
+
 // Runs one quiz of question_file.
 void run_quiz();
 
@@ -35,6 +38,11 @@ int choose_answer(int count, int first);
 // Shuffles an answer order: three passes, each swapping every place with
 // a random one.
 void shuffle_answers(uint8_t order[3]);
+
+// The reactions to a right and to a wrong answer: the figure's frame, a
+// remark, a tune.
+void react_right();
+void react_wrong();
 
 // Adds points to the score; in Game mode brings the career steps.
 void add_points(int points);

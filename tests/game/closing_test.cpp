@@ -19,6 +19,7 @@ struct ClosingTest : MACHINE
     {
         MACHINE::SetUp();
         scr_init();
+        wnd_open(screen_wnd);
         wnd_open(message_line);
         memset(&player, 0, sizeof player);
         player_slot = 1;
@@ -64,6 +65,7 @@ TEST_F(ClosingTest, OutcomeIsShownSavedAndWaitedFor)
         SCOPED_TRACE(c.name);
         asked_screens.clear();
         scr_init();
+        wnd_open(screen_wnd);
         wnd_open(message_line);
         game_state = c.state;
         player.mode = c.mode;

@@ -19,6 +19,7 @@ struct PlayerTest : MACHINE
     {
         MACHINE::SetUp();
         scr_init();
+        wnd_open(screen_wnd);
         wnd_open(message_line);
         memset(&player, 0, sizeof player);
         player_slot = 3;

@@ -18,6 +18,7 @@ struct RosterTest : MACHINE
     {
         MACHINE::SetUp();
         scr_init();
+        wnd_open(screen_wnd);
         wnd_open(message_line);
         memset(&player, 0, sizeof player);
         game_state = GAME_RUNNING;

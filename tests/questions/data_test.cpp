@@ -15,6 +15,7 @@ struct DataTest : MACHINE
     {
         MACHINE::SetUp();
         scr_init();
+        wnd_open(screen_wnd);
         wnd_open(message_line);
         game_state = GAME_RUNNING;
     }

@@ -70,6 +70,7 @@ struct QuizTest : MACHINE
             write_file(dir + "/" + name, bytes);
         }
         scr_init();
+        wnd_open(screen_wnd);
         wnd_open(message_line);
         memset(&player, 0, sizeof player);
         player.score = 10;
