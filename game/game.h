@@ -75,12 +75,6 @@ int count_lines(const char *text);
 // fills the width and without a newline on the last row.
 void write_box_text(WND &box, const char *text);
 
-// The interludes of Game mode that the quiz makes room for: a tip from
-// the career texts, and the written invitation of months 3-9.
-void tip_interlude();
-void show_tip(int k);
-void written_invitation();
-
 // The Continue/Quit menu: 0 for " Continue", 27 for " Quit   ".
 int continue_or_quit();
 

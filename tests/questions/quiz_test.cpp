@@ -260,9 +260,8 @@ TEST_F(QuizTest, TypedAnswerMustContainTheKeyword)
         SCOPED_TRACE(c.name);
         leave_quiz = 0;
         player_keys = nullptr;
-        snprintf(text_buffer, sizeof text_buffer, "%s", c.keyword);
         type(c.typed);
-        EXPECT_EQ(judge_typed(), c.right);
+        EXPECT_EQ(judge_typed(c.keyword), c.right);
         EXPECT_EQ(leave_quiz, c.leaves);
         EXPECT_EQ(game_state, GAME_RUNNING);
     }
@@ -271,9 +270,8 @@ TEST_F(QuizTest, TypedAnswerMustContainTheKeyword)
 TEST_F(QuizTest, EscWhileTypingQuits)
 {
     player_keys = nullptr;
-    snprintf(text_buffer, sizeof text_buffer, "yes");
     keys({'y', 'e', 's', W_ESC});
-    EXPECT_EQ(judge_typed(), 0);
+    EXPECT_EQ(judge_typed("yes"), 0);
     EXPECT_EQ(game_state, GAME_QUIT);
 }
 
