@@ -3,8 +3,7 @@
 #include "support/clock.h"
 #include "platform/platform.h"
 
-// The tick count at the last second mark reported.
-static uint16_t last_mark;
+uint16_t last_mark;
 
 uint16_t clock_ticks()
 {

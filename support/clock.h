@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+// The tick count at the last second mark reported; 0 at the start.
+extern uint16_t last_mark;
+
 // The low 16 bits of the BIOS tick count.
 uint16_t clock_ticks();
 

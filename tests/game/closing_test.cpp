@@ -18,16 +18,7 @@ struct ClosingTest : MACHINE
     void SetUp() override
     {
         MACHINE::SetUp();
-        scr_init();
-        wnd_open(screen_wnd);
-        wnd_open(message_line);
-        memset(&player, 0, sizeof player);
         player_slot = 1;
-    }
-    void TearDown() override
-    {
-        close_boxes();
-        MACHINE::TearDown();
     }
     std::string player_file()
     {

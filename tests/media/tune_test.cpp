@@ -120,7 +120,6 @@ TEST_F(TuneTest, SoundOffPlaysSilenceButBeepSounds)
     beep();
     expect_played(TUNE_BEEP, 0);
     EXPECT_EQ(headless_speaker_event(1).on, 1);
-    sound_setting = 0;
 }
 
 struct MARK_CASE

@@ -4,13 +4,10 @@
 
 #include "game/game.h"
 #include "media/figure.h"
-#include "media/sqz.h"
 #include "players/player.h"
 #include "questions/data.h"
 #include "questions/quiz.h"
 #include "questions/results.h"
-#include "screen/scr.h"
-#include "screen/wnd.h"
 #include "tools/pack/pack.h"
 
 #include <cstring>
@@ -69,18 +66,10 @@ struct QuizTest : MACHINE
         {
             write_file(dir + "/" + name, bytes);
         }
-        scr_init();
-        wnd_open(screen_wnd);
-        wnd_open(message_line);
-        memset(&player, 0, sizeof player);
         player.score = 10;
         player.mode = 1;
         player.tips_shown = 8;
-        game_state = GAME_RUNNING;
-        leave_quiz = 0;
-        scene_shown = 0;
         question_file = 15;
-        seed_random(30, 9614);
         load_remarks();
         load_question_index(0);
         load_appointments(0);
