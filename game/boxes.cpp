@@ -1,6 +1,8 @@
-// boxes.cpp -- the message line and the text boxes of the game screen.
+// boxes.cpp -- the message line, its file error, and the text boxes of the
+// game screen.
 
 #include "game/game.h"
+#include "screen/kbd.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
 
@@ -87,6 +89,14 @@ static void close_box(WND &box)
 void show_message(const char *text)
 {
     wnd_puts(message_line, text);
+}
+
+void file_error()
+{
+    // The same words whatever the file.
+    show_message("ERROR IN FILE ET0 READING");
+    kbd_get();
+    game_state = GAME_FILE_ERROR;
 }
 
 void show_announcement(const char *text)

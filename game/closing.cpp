@@ -2,10 +2,10 @@
 
 #include "game/closing.h"
 #include "game/game.h"
-#include "media/tune.h"
 #include "players/player.h"
 #include "screen/kbd.h"
 #include "screen/scr.h"
+#include "support/clock.h"
 
 #include <cstdio>
 

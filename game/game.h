@@ -1,9 +1,9 @@
 // game.h -- the services of the game that every screen shares.
 //
 // The few things the other folders may call up into game/ for: the game
-// state that ends every loop, the random numbers, the message line and the
-// three text boxes of the game screen, and the key wait of the game
-// screens with its Continue/Quit menu.
+// state that ends every loop, the random numbers, the message line with
+// its file error and the three text boxes of the game screen, and the key
+// wait of the game screens with its Continue/Quit menu.
 //
 // Texts given to the boxes end at the first '~' or NUL, so an item can be
 // shown straight from a loaded data file; '\n' separates their lines.
@@ -52,6 +52,10 @@ extern const char *answer_list[3];
 // Writes a text on row 23, replacing the message before.
 void show_message(const char *text);
 
+// A file of the game could not be read: "ERROR IN FILE ET0 READING" on
+// row 23, a key, and game state 4.
+void file_error();
+
 // Shows a text in a box sized to its lines, as many as the screen has
 // rows for; each replaces what its box showed.
 void show_announcement(const char *text);
@@ -70,12 +74,6 @@ int count_lines(const char *text);
 // Writes a text into an open box without an empty row after a line that
 // fills the width; the box never scrolls: the text ends at its last row.
 void write_box_text(WND &box, const char *text);
-
-// The interludes of Game mode that the quiz makes room for: a tip from
-// the career texts, and the written invitation of months 3-9.
-void tip_interlude();
-void show_tip(int k);
-void written_invitation();
 
 // The Continue/Quit menu: 0 for " Continue", 27 for " Quit   ".
 int continue_or_quit();

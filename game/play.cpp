@@ -4,9 +4,8 @@
 #include "game/play.h"
 #include "game/game.h"
 #include "media/figure.h"
-#include "media/tune.h"
-#include "players/player.h"
 #include "media/sqz.h"
+#include "players/player.h"
 #include "questions/appointments.h"
 #include "questions/choice.h"
 #include "questions/data.h"
@@ -15,6 +14,7 @@
 #include "screen/menu.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
+#include "support/clock.h"
 
 static WND quit_wnd = {.x1 = 1, .y1 = 8, .x2 = 18, .y2 = 12,
                        .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
@@ -61,7 +61,8 @@ int wait_game_key()
     return k;
 }
 
-void show_tip(int k)
+// Shows career tip k in the question box for 5 seconds.
+static void show_tip(int k)
 {
     char tip[TIP_SIZE];
     close_boxes();
@@ -71,7 +72,8 @@ void show_tip(int k)
     close_question();
 }
 
-void tip_interlude()
+// The next tip, after its announcement.
+static void tip_interlude()
 {
     if (game_state != GAME_RUNNING)
     {
@@ -84,7 +86,8 @@ void tip_interlude()
     player.tips_shown++;
 }
 
-void written_invitation()
+// The month's written invitation and the reply typed to it.
+static void written_invitation()
 {
     close_boxes();
     if (game_state != GAME_RUNNING)
@@ -101,13 +104,31 @@ void written_invitation()
     copy_item(invitation, sizeof invitation,
               item_text(appointment_file, INVITATION_ITEM + player.month));
     show_question(invitation, QUESTION_WIDE);
-    copy_item(text_buffer, TEXT_SIZE,
+    char keyword[TEXT_SIZE];
+    copy_item(keyword, sizeof keyword,
               item_text(appointment_file,
                         INVITATION_KEYWORD_ITEM + player.month));
     // A right reply earns its point in judge_typed; the counters of the
     // quiz are not touched.
-    judge_typed();
+    judge_typed(keyword);
     close_boxes();
+}
+
+// The quiz's interludes in Game mode: a tip two questions before the end
+// while tips are left, and the invitation of months 3-9 five before it.
+static void game_interludes(int left)
+{
+    if (left == 2 && player.tips_shown < 8)
+    {
+        tip_interlude();
+    }
+    close_boxes();
+    if (left == 5 && player.month >= FIRST_INVITATION_MONTH &&
+        player.month <= LAST_INVITATION_MONTH)
+    {
+        written_invitation();
+        close_boxes();
+    }
 }
 
 // The boss's answer order: slots of a boss record (0 the right answer)
@@ -188,6 +209,7 @@ void run_set()
         return;
     }
     leave_quiz = 0;
+    quiz_interlude = game_interludes;
     run_quiz();
     close_boxes();
     leave_quiz = 0;

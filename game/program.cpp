@@ -5,7 +5,6 @@
 #include "game/closing.h"
 #include "game/game.h"
 #include "game/play.h"
-#include "media/figure.h"
 #include "media/sqz.h"
 #include "media/tune.h"
 #include "platform/platform.h"
@@ -13,8 +12,10 @@
 #include "players/roster.h"
 #include "questions/choice.h"
 #include "questions/data.h"
+#include "questions/quiz.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
+#include "support/clock.h"
 
 int16_t game_state;
 
@@ -50,6 +51,7 @@ int start_up()
 {
     game_state = GAME_RUNNING;
     scr_init();
+    wnd_open(screen_wnd);
     seed_random(30, 9614);
     // The data buffers are static arrays of their loaders, so there is
     // nothing to obtain here and nothing that can fail.
@@ -85,6 +87,9 @@ void start_game()
     }
     wrong_streak = 0;
     career_fixed = 0;
+    // Chosen in the set-up, or read with a resumed game; play does not
+    // change it.
+    sound_setting = player.sound;
     stir_random();
 }
 

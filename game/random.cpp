@@ -4,7 +4,7 @@
 // 16 bits; the same state and the same play give the same choices.
 
 #include "game/game.h"
-#include "media/tune.h"
+#include "support/clock.h"
 
 static uint16_t older;
 static uint16_t newer;

@@ -1,11 +1,9 @@
-// figure.cpp -- the figure beside the questions and its reactions.
+// figure.cpp -- the figure beside the questions: loading and showing its
+// frames.
 
 #include "media/figure.h"
 #include "game/game.h"
 #include "media/sqz.h"
-#include "media/tune.h"
-#include "players/player.h"
-#include "questions/data.h"
 #include "support/support.h"
 
 const char *const figure_sets[15] = {
@@ -13,8 +11,6 @@ const char *const figure_sets[15] = {
     "guy2.sqz",  "man0.sqz",  "man1.sqz",  "man2.sqz",  "bos0.sqz",
     "bos1.sqz",  "bos2.sqz",  "girl0.sqz", "girl1.sqz", "girl2.sqz",
 };
-
-uint8_t wrong_streak;
 
 static uint8_t slots[3][FIGURE_SLOT];
 // Bytes of each slot that hold the frame loaded last; 0 until one was.
@@ -49,37 +45,4 @@ void show_figure(int f)
     {
         sqz_show(slots[f], slot_size[f], 2, 98);
     }
-}
-
-static void show_remark(int n)
-{
-    char text[TEXT_SIZE];
-    copy_item(text, sizeof text, remark(n));
-    show_message(text);
-}
-
-void react_right()
-{
-    show_figure(FRAME_RIGHT);
-    show_remark(6 + random(5));
-    wrong_streak = 0;
-    tune_right();
-    show_figure(FRAME_NEUTRAL);
-    wait_seconds(1);
-    show_message(" ");
-}
-
-void react_wrong()
-{
-    show_figure(FRAME_WRONG);
-    show_remark(1 + random(5));
-    tune_wrong();
-    show_figure(FRAME_NEUTRAL);
-    wrong_streak++;
-    if (wrong_streak % 3 == 0 && player.mode == 0)
-    {
-        show_remark(14 + random(3));
-        wait_seconds(3);
-    }
-    show_message(" ");
 }

@@ -1,9 +1,9 @@
-// figure.h -- the figure beside the questions and its reactions.
+// figure.h -- the figure beside the questions.
 //
 // Five sets of three frames (neutral, wrong answer, right answer), each a
 // .sqz picture drawn at cell column 2, pixel row 98. A set is chosen at
 // random for each set of questions and its frames are loaded into three
-// slots of 680 bytes.
+// slots of 680 bytes; the quiz shows them as it judges the answers.
 
 #pragma once
 
@@ -22,9 +22,6 @@ enum FIGURE_FRAME
 // The 15 frame files, set by set: entry 3s + f.
 extern const char *const figure_sets[15];
 
-// Wrong answers in a row since the last right one.
-extern uint8_t wrong_streak;
-
 // Chooses a set at random and loads its frames; "No sprites" on the
 // message line for each that is missing or short. Nothing while the game
 // state is not 0.
@@ -32,7 +29,3 @@ void load_figures();
 
 // Draws frame f from its slot; nothing when the slot never held a frame.
 void show_figure(int f);
-
-// The reactions to a right and to a wrong answer: frame, remark, tune.
-void react_right();
-void react_wrong();

@@ -3,6 +3,7 @@
 #include "media/sqz.h"
 #include "game/game.h"
 #include "platform/platform.h"
+#include "screen/error.h"
 #include "screen/scr.h"
 #include "support/support.h"
 

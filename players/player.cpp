@@ -3,8 +3,8 @@
 #include "players/player.h"
 #include "game/game.h"
 #include "platform/platform.h"
-#include "questions/data.h"
 #include "screen/kbd.h"
+#include "support/support.h"
 
 #include <cstdio>
 #include <cstring>
@@ -126,10 +126,11 @@ int read_player()
 {
     char name[16];
     player_file_name(player_slot, name, sizeof name);
-    uint8_t image[PLAYER_SIZE + 1];
-    DATA_FILE file = {image, PLAYER_SIZE, 0};
-    if (load_data(name, file, 1) < 0)
+    uint8_t image[PLAYER_SIZE];
+    // A whole record is wanted; less is the file error of the data files.
+    if (load_file(name, image, PLAYER_SIZE) < PLAYER_SIZE)
     {
+        file_error();
         return -1;
     }
     player_unpack(image, player);

@@ -13,6 +13,8 @@
 constexpr int PLAYER_SIZE = 641;
 constexpr int PLAYER_NAME_SIZE = 17;
 constexpr int ANSWERED_SIZE = 592; // 16 bytes for each question file
+constexpr int CAREERS = 8;         // careers of a Game
+constexpr int MONTHS = 12;         // months of a Game's year
 
 struct PLAYER
 {

@@ -2,12 +2,12 @@
 
 #include "questions/appointments.h"
 #include "game/game.h"
-#include "media/tune.h"
 #include "players/player.h"
 #include "questions/data.h"
 #include "screen/kbd.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
+#include "support/clock.h"
 
 const char *const appointment_dates[12] = {
     "   March 24", "    June 29", " October 12", " January 18",

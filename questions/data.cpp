@@ -3,7 +3,6 @@
 
 #include "questions/data.h"
 #include "game/game.h"
-#include "screen/kbd.h"
 #include "support/support.h"
 
 #include <cstdio>
@@ -67,10 +66,7 @@ int load_data(const char *name, DATA_FILE &f, int exact)
     int count = load_into(name, f);
     if (count < 0 || (exact && count < f.capacity))
     {
-        // The same words whatever the file.
-        show_message("ERROR IN FILE ET0 READING");
-        kbd_get();
-        game_state = GAME_FILE_ERROR;
+        file_error();
         return -1;
     }
     return count;

@@ -13,6 +13,8 @@
 
 #pragma once
 
+#include "players/player.h"
+
 #include <cstdint>
 
 constexpr uint8_t ITEM_SEP = '~';
@@ -23,8 +25,6 @@ constexpr int QUESTION_FILES = 37;   // 0-16 National, 17-36 International
 constexpr int NATIONAL_FILES = 17;
 constexpr int MAX_QUESTIONS = 60;    // a quiz's order table
 constexpr int MAX_ITEMS = 255;       // item numbers are bytes
-constexpr int CAREERS = 8;
-constexpr int MONTHS = 12;
 constexpr int INDEX_RECORD = 5;
 
 // Capacities of the data buffers, in bytes.
@@ -85,8 +85,8 @@ enum APPOINTMENT_ITEM
 };
 
 // Reads a data file into f with load_file. On failure, or short of the
-// capacity when exact, shows "ERROR IN FILE ET0 READING", waits for a key,
-// sets the game state to 4 and returns -1; else the byte count.
+// capacity when exact, reports the file error (game state 4) and returns
+// -1; else the byte count.
 int load_data(const char *name, DATA_FILE &f, int exact);
 
 // The loaders of the files, by number. 1 (or the count) or -1.

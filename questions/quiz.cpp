@@ -1,4 +1,5 @@
-// quiz.cpp -- the quiz, the two ways of answering, points and steps.
+// quiz.cpp -- the quiz, the two ways of answering, the reactions, points
+// and steps.
 
 #include "questions/quiz.h"
 #include "game/game.h"
@@ -6,16 +7,19 @@
 #include "media/sqz.h"
 #include "media/tune.h"
 #include "players/player.h"
+#include "questions/data.h"
 #include "questions/results.h"
 #include "screen/kbd.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
+#include "support/clock.h"
 
 #include <cstring>
 
 int16_t question_file;
 int16_t leave_quiz;
-char text_buffer[TEXT_SIZE];
+void (*quiz_interlude)(int left);
+uint8_t wrong_streak;
 
 // The answer order: which slot of an index record (0 the right answer)
 // is shown at positions 1-3. It lives for the whole run and is shuffled
@@ -85,7 +89,15 @@ static int contains_keyword(const char *typed, const char *keyword)
     return 0;
 }
 
-int judge_typed()
+// Shows an item of a data file on the message line.
+static void show_item(const char *item)
+{
+    char text[TEXT_SIZE];
+    copy_item(text, sizeof text, item);
+    show_message(text);
+}
+
+int judge_typed(const char *keyword)
 {
     char typed[TYPED_MAX + 1];
     kbd_flush();
@@ -101,7 +113,7 @@ int judge_typed()
     {
         leave_quiz = 1;
     }
-    if (contains_keyword(typed, text_buffer))
+    if (contains_keyword(typed, keyword))
     {
         react_right();
         add_points(1);
@@ -147,6 +159,32 @@ int choose_answer(int count, int first)
     return 0;
 }
 
+void react_right()
+{
+    show_figure(FRAME_RIGHT);
+    show_item(remark(6 + random(5)));
+    wrong_streak = 0;
+    tune_right();
+    show_figure(FRAME_NEUTRAL);
+    wait_seconds(1);
+    show_message(" ");
+}
+
+void react_wrong()
+{
+    show_figure(FRAME_WRONG);
+    show_item(remark(1 + random(5)));
+    tune_wrong();
+    show_figure(FRAME_NEUTRAL);
+    wrong_streak++;
+    if (wrong_streak % 3 == 0 && player.mode == 0)
+    {
+        show_item(remark(14 + random(3)));
+        wait_seconds(3);
+    }
+    show_message(" ");
+}
+
 void add_points(int points)
 {
     player.score = (int16_t)(player.score + points);
@@ -158,9 +196,7 @@ void add_points(int points)
     {
         close_boxes();
         player.steps++;
-        copy_item(text_buffer, TEXT_SIZE,
-                  item_text(appointment_file, STEP_ITEM + player.steps));
-        show_message(text_buffer);
+        show_item(item_text(appointment_file, STEP_ITEM + player.steps));
         tune_right();
         wait_seconds(3);
         if (player.steps == 5)
@@ -174,8 +210,7 @@ void add_points(int points)
     if (player.score % 20 == 18)
     {
         close_boxes();
-        copy_item(text_buffer, TEXT_SIZE, remark(11 + random(3)));
-        show_message(text_buffer);
+        show_item(remark(11 + random(3)));
         wait_seconds(3);
         show_message(" ");
     }
@@ -183,7 +218,7 @@ void add_points(int points)
 
 // Puts the question up: its scene picture when the scene changes, then
 // the box, narrow beside a scene, wide without.
-static void put_question(int scene)
+static void put_question(const char *text, int scene)
 {
     if (scene >= 1 && scene <= 4)
     {
@@ -191,7 +226,7 @@ static void put_question(int scene)
         {
             backload(scene + 5);
         }
-        show_question(text_buffer, QUESTION_NARROW);
+        show_question(text, QUESTION_NARROW);
     }
     else
     {
@@ -199,7 +234,7 @@ static void put_question(int scene)
         {
             backload(5);
         }
-        show_question(text_buffer, QUESTION_WIDE);
+        show_question(text, QUESTION_WIDE);
     }
     scene_shown = (int16_t)scene;
 }
@@ -236,6 +271,138 @@ static int offer_answers(const uint8_t record[INDEX_RECORD])
     return right;
 }
 
+// One run of a quiz: the file's questions in their shuffled order, where
+// the run stands in it, and what the Practice results count.
+struct QUIZ
+{
+    uint8_t order[MAX_QUESTIONS];
+    int count;       // questions in the file
+    int first;       // the file's first record in its group's index
+    int next;        // place in order of the next question to try
+    int repeat;      // 1 in Practice's pass over those not answered right
+    int first_right; // answered right when first put
+};
+
+// Five passes, each swapping every place with a random one.
+static void shuffle_questions(QUIZ &z)
+{
+    for (int j = 0; j < z.count; j++)
+    {
+        z.order[j] = (uint8_t)j;
+    }
+    for (int pass = 0; pass < 5; pass++)
+    {
+        for (int j = 0; j < z.count; j++)
+        {
+            int r = random(z.count);
+            uint8_t t = z.order[j];
+            z.order[j] = z.order[r];
+            z.order[r] = t;
+        }
+    }
+}
+
+// The next question not answered right; once every one of the file has
+// been, they all become new (not in the repeat pass).
+static int next_question(QUIZ &z)
+{
+    if (z.next >= z.count)
+    {
+        z.next = 0;
+    }
+    int q = z.order[z.next++];
+    int tries = 0;
+    while (is_answered(q))
+    {
+        if (z.next >= z.count)
+        {
+            z.next = 0;
+        }
+        q = z.order[z.next++];
+        if (++tries >= z.count && !z.repeat)
+        {
+            clear_answered();
+            tries = 0;
+        }
+    }
+    return q;
+}
+
+// Asks for the typed answer of question q, judged against the keyword
+// item of its record.
+static void ask_typed(QUIZ &z, int q, int keyword_item)
+{
+    char keyword[TEXT_SIZE];
+    question_item(keyword, keyword_item);
+    if (judge_typed(keyword))
+    {
+        mark_answered(q);
+        player.correct_total++;
+        z.first_right += !z.repeat;
+    }
+    else if (z.repeat)
+    {
+        // A typed question is not asked a third time.
+        mark_answered(q);
+        show_item(remark(15));
+        wait_seconds(3);
+    }
+}
+
+// Lets the player choose among the answers offered for question q; the
+// right one stands at position right.
+static void ask_choice(QUIZ &z, int q, int right)
+{
+    show_answer(1);
+    int chosen = choose_answer(3, 1);
+    if (chosen < 0)
+    {
+        leave_quiz = 1;
+    }
+    else if (chosen == right)
+    {
+        // Marked before the reaction plays: a game switched off during it
+        // is saved with the question answered.
+        mark_answered(q);
+        react_right();
+        player.correct_total++;
+        z.first_right += !z.repeat;
+        close_question();
+        add_points(1);
+    }
+    else if (game_state == GAME_RUNNING)
+    {
+        react_wrong();
+    }
+}
+
+// Reads question q's record and offers its answers; then, unless the game
+// or the quiz has ended meanwhile, puts the question and asks it.
+static void ask_question(QUIZ &z, int q)
+{
+    uint8_t record[INDEX_RECORD];
+    read_record(question_index_file, z.first + q, record);
+    int typed = record[2] == TYPED_ANSWER;
+    int right = typed ? 0 : offer_answers(record);
+    close_boxes();
+    if (game_state != GAME_RUNNING || leave_quiz)
+    {
+        return;
+    }
+    char question[TEXT_SIZE];
+    question_item(question, record[1]);
+    put_question(question, record[0]);
+    if (typed)
+    {
+        ask_typed(z, q, record[3]);
+    }
+    else
+    {
+        ask_choice(z, q, right);
+    }
+    player.asked_total++;
+}
+
 void run_quiz()
 {
     close_boxes();
@@ -243,145 +410,44 @@ void run_quiz()
     {
         return;
     }
-    int count = question_counts[question_file];
-    int first = base(question_file);
+    QUIZ z = {};
+    z.count = question_counts[question_file];
+    z.first = base(question_file);
     int practice = player.mode != 0;
     if (practice)
     {
         clear_answered();
     }
-    uint8_t order[MAX_QUESTIONS];
-    for (int j = 0; j < count; j++)
-    {
-        order[j] = (uint8_t)j;
-    }
-    for (int pass = 0; pass < 5; pass++)
-    {
-        for (int j = 0; j < count; j++)
-        {
-            int r = random(count);
-            uint8_t t = order[j];
-            order[j] = order[r];
-            order[r] = t;
-        }
-    }
-    int next = 0;
+    shuffle_questions(z);
     if (game_state != GAME_RUNNING)
     {
         return;
     }
-    int left = practice ? count : random(2) + 7;
-    int first_right = 0;
-    int repeat = 0;
+    int left = practice ? z.count : random(2) + 7;
     int any_left = 0;
     show_figure(FRAME_NEUTRAL);
 
     for (;;)
     {
         int running = game_state == GAME_RUNNING && !leave_quiz;
-        if (!(running && (left > 0 || (practice && repeat && any_left))))
+        if (!(running && (left > 0 || (practice && z.repeat && any_left))))
         {
             break;
         }
-        if (!practice)
+        if (!practice && quiz_interlude)
         {
-            if (left == 2 && player.tips_shown < 8)
-            {
-                tip_interlude();
-            }
-            close_boxes();
-            if (left == 5 && player.month >= FIRST_INVITATION_MONTH &&
-                player.month <= LAST_INVITATION_MONTH)
-            {
-                written_invitation();
-                close_boxes();
-            }
+            quiz_interlude(left);
         }
-
-        // The next question not answered right; once every one of the
-        // file has been, they all become new (not in the repeat pass).
-        if (next >= count)
-        {
-            next = 0;
-        }
-        int q = order[next++];
-        int tries = 0;
-        while (is_answered(q))
-        {
-            if (next >= count)
-            {
-                next = 0;
-            }
-            q = order[next++];
-            if (++tries >= count && !repeat)
-            {
-                clear_answered();
-                tries = 0;
-            }
-        }
-
-        uint8_t record[INDEX_RECORD];
-        read_record(question_index_file, first + q, record);
-        int typed = record[2] == TYPED_ANSWER;
-        int right = typed ? 0 : offer_answers(record);
-        close_boxes();
-        question_item(text_buffer, record[1]);
-
-        if (game_state == GAME_RUNNING && !leave_quiz)
-        {
-            put_question(record[0]);
-            if (typed)
-            {
-                question_item(text_buffer, record[3]);
-                if (judge_typed())
-                {
-                    mark_answered(q);
-                    player.correct_total++;
-                    first_right += !repeat;
-                }
-                else if (repeat)
-                {
-                    // A typed question is not asked a third time.
-                    mark_answered(q);
-                    copy_item(text_buffer, TEXT_SIZE, remark(15));
-                    show_message(text_buffer);
-                    wait_seconds(3);
-                }
-            }
-            else
-            {
-                show_answer(1);
-                int chosen = choose_answer(3, 1);
-                if (chosen < 0)
-                {
-                    leave_quiz = 1;
-                }
-                else if (chosen == right)
-                {
-                    mark_answered(q);
-                    react_right();
-                    player.correct_total++;
-                    first_right += !repeat;
-                    close_question();
-                    add_points(1);
-                }
-                else if (game_state == GAME_RUNNING)
-                {
-                    react_wrong();
-                }
-            }
-            player.asked_total++;
-        }
-
+        ask_question(z, next_question(z));
         if (left > 0)
         {
             left--;
         }
         if (practice && left == 0)
         {
-            repeat = 1;
+            z.repeat = 1;
             any_left = 0;
-            for (int i = 0; i < count; i++)
+            for (int i = 0; i < z.count; i++)
             {
                 any_left |= !is_answered(i);
             }
@@ -390,6 +456,6 @@ void run_quiz()
     close_boxes();
     if (practice)
     {
-        show_category_stats(count - left, first_right);
+        show_category_stats(z.count - left, z.first_right);
     }
 }

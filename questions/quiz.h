@@ -7,8 +7,6 @@
 
 #pragma once
 
-#include "questions/data.h"
-
 #include <cstdint>
 
 // Set by the game flow before each quiz: the file asked (0-36), and the
@@ -16,16 +14,20 @@
 extern int16_t question_file;
 extern int16_t leave_quiz;
 
-// The text buffer: the question, then a typed question's keyword; the
-// written invitation puts its keyword here for judge_typed.
-extern char text_buffer[TEXT_SIZE];
+// The interludes of Game mode: called before each question of a Game
+// quiz with the count of questions still to ask. Set by the game flow;
+// while null there are none.
+extern void (*quiz_interlude)(int left);
+
+// Wrong answers in a row since the last right one.
+extern uint8_t wrong_streak;
 
 // Runs one quiz of question_file.
 void run_quiz();
 
-// Asks for a typed answer and judges it against the keyword in
-// text_buffer: 1 right, 0 wrong. Adds the point of a right answer.
-int judge_typed();
+// Asks for a typed answer and judges it against keyword: 1 right, 0
+// wrong. Adds the point of a right answer.
+int judge_typed(const char *keyword);
 
 // Lets the player leaf through the answer list (count answers, answer
 // first shown) and take one: its position, -1 for Q, 0 once the game
@@ -35,6 +37,11 @@ int choose_answer(int count, int first);
 // Shuffles an answer order: three passes, each swapping every place with
 // a random one.
 void shuffle_answers(uint8_t order[3]);
+
+// The reactions to a right and to a wrong answer: the figure's frame, a
+// remark, a tune.
+void react_right();
+void react_wrong();
 
 // Adds points to the score; in Game mode brings the career steps.
 void add_points(int points);

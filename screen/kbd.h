@@ -1,4 +1,4 @@
-// kbd.h -- keys from the BIOS keyboard buffer, and the line editor.
+// kbd.h -- keys from the BIOS keyboard buffer.
 //
 // A key code is 16 bits: a key that gives a character returns that
 // character (1-255, high byte 0); any other key its scan code * 256.
@@ -6,8 +6,6 @@
 #pragma once
 
 #include <cstdint>
-
-struct WND;
 
 enum KEY_CODE
 {
@@ -33,9 +31,3 @@ int kbd_hit();
 // Forgets the keys typed ahead; callers flush before a wait that earlier
 // keys must not answer.
 void kbd_flush();
-
-// Reads a line into buffer (max + 1 bytes), echoing it in w at its cursor.
-// mode 2 takes only digits, any other mode the characters 32-126. The line
-// ends with RETURN or by itself at the max-th character. Returns the count,
-// or -1 on Esc with the buffer empty (the echo stays on the screen).
-int wnd_getline(WND &w, char *buffer, int max, int mode);

@@ -2,7 +2,6 @@
 
 #include "screen/scr.h"
 #include "platform/platform.h"
-#include "screen/wnd.h"
 
 // Pixel row r starts at (r mod 2) * 8192 + (r div 2) * 80.
 const uint16_t row_offsets[200] = {
@@ -46,8 +45,6 @@ const uint8_t xor_block[8] = {0xFF, 0xFF, 0xFF, 0xFF,
 uint8_t cursor_glyph = '_';
 uint8_t color_flag = 1;
 
-WND screen_wnd = {.x1 = 0, .y1 = 0, .x2 = 39, .y2 = 23, .colour = 3};
-
 static const uint8_t (*glyph_table)[8] = font8x8;
 
 void scr_init()
@@ -58,7 +55,6 @@ void scr_init()
     plat_monitor(0);
     plat_set_mode(0x04);
     plat_set_graphics_chars(xor_block);
-    wnd_open(screen_wnd);
 }
 
 void scr_text_mode()

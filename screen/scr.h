@@ -11,8 +11,6 @@
 
 #include <cstdint>
 
-struct WND;
-
 // Attribute byte: colour 0-3 in the low bits and these style bits.
 enum ATTR_BIT
 {
@@ -44,11 +42,9 @@ extern uint8_t cursor_glyph;
 // own palettes.
 extern uint8_t color_flag;
 
-// The bare screen, rows 0-23, for help lines.
-extern WND screen_wnd;
-
 // Brings up the graphics screen, blank, with the font in use. Called once
-// by the start-up before anything is drawn.
+// by the start-up before anything is drawn; the start-up then opens the
+// full-screen window on it.
 void scr_init();
 
 // Back to the 80x25 text mode; called last by the closing sequence.

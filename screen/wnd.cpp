@@ -1,11 +1,15 @@
-// wnd.cpp -- windows, their frames and saved backgrounds, and window text.
+// wnd.cpp -- windows, their frames and saved backgrounds, window text and
+// the line editor.
 
 #include "screen/wnd.h"
-#include "media/tune.h"
+#include "screen/error.h"
+#include "screen/kbd.h"
 #include "screen/scr.h"
-#include "support/support.h"
+#include "support/speaker.h"
 
 #include <cstdlib>
+
+WND screen_wnd = {.x1 = 0, .y1 = 0, .x2 = 39, .y2 = 23, .colour = 3};
 
 static int resolve(const WND &w, int attr)
 {
@@ -307,4 +311,40 @@ void wnd_scroll_up(WND &w, int n)
         }
         scr_glyph(' ', w.x1, w.y2, w.width, w.attr);
     }
+}
+
+int wnd_getline(WND &w, char *buffer, int max, int mode)
+{
+    unsigned low = mode == 2 ? '0' : 32;
+    unsigned high = mode == 2 ? '9' : 126;
+    int count = 0;
+    while (count < max)
+    {
+        int k = kbd_get();
+        if (k == KEY_RETURN)
+        {
+            break;
+        }
+        // Compared unsigned, so every code of 256 and above is outside.
+        if ((unsigned)k >= low && (unsigned)k <= high)
+        {
+            wnd_putc(w, (uint8_t)k, ATTR_CURRENT);
+            buffer[count++] = (char)k;
+        }
+        else if (k == KEY_BS || k == KEY_DEL)
+        {
+            if (count > 0)
+            {
+                wnd_putc(w, 8, ATTR_CURRENT);
+                count--;
+            }
+        }
+        else if (k == KEY_ESC)
+        {
+            buffer[0] = '\0';
+            return -1;
+        }
+    }
+    buffer[count] = '\0';
+    return count;
 }

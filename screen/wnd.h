@@ -1,4 +1,5 @@
-// wnd.h -- windows on the cell grid, and the text written into them.
+// wnd.h -- windows on the cell grid, the text written into them, and the
+// line typed into one.
 //
 // A window is a record in initialised data: the inside's corners, flags
 // and attribute are given; wnd_open works out the rest, saves the screen
@@ -48,6 +49,9 @@ struct WND
     uint16_t save_size;
 };
 
+// The bare screen, rows 0-23, for help lines; open from the start-up on.
+extern WND screen_wnd;
+
 // Opens the window: saves what lies under it (WND_SAVE), draws its frame,
 // clears the inside, puts the cursor at the top-left cell. Out of memory
 // for the save is reported on row 23 and the window opens unsaved.
@@ -94,3 +98,9 @@ void wnd_set_newline(WND &w, int value);
 
 // Scrolls the inside up n rows, blanking the bottom row in attr.
 void wnd_scroll_up(WND &w, int n);
+
+// Reads a line into buffer (max + 1 bytes), echoing it in w at its cursor.
+// mode 2 takes only digits, any other mode the characters 32-126. The line
+// ends with RETURN or by itself at the max-th character. Returns the count,
+// or -1 on Esc with the buffer empty (the echo stays on the screen).
+int wnd_getline(WND &w, char *buffer, int max, int mode);

@@ -1,11 +1,22 @@
 // fixture.cpp -- the headless machine for the tests.
 #include "common/fixture.h"
 
+#include "game/game.h"
+#include "game/play.h"
+#include "media/sqz.h"
+#include "media/tune.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "players/player.h"
+#include "questions/choice.h"
+#include "questions/data.h"
+#include "questions/quiz.h"
 #include "screen/scr.h"
+#include "screen/wnd.h"
+#include "support/clock.h"
 
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +49,35 @@ static int queued_key()
     return w;
 }
 
+// The game at rest: the screen brought up and the generator seeded as the
+// start-up does it, nothing loaded and nothing played yet.
+static void start_clean()
+{
+    scr_init();
+    wnd_open(screen_wnd);
+    wnd_open(message_line);
+    seed_random(30, 9614);
+    game_state = GAME_RUNNING;
+    memset(&player, 0, sizeof player);
+    player_slot = 0;
+    sound_setting = 0;
+    career_fixed = 0;
+    month_in_play = 0;
+    question_file = 0;
+    leave_quiz = 0;
+    quiz_interlude = nullptr;
+    wrong_streak = 0;
+    scene_shown = 0;
+    for (DATA_FILE *f : {&remarks_file, &question_text_file,
+                         &question_index_file, &career_text_file,
+                         &boss_index_file, &appointment_file})
+    {
+        f->count = 0;
+        f->bytes[0] = 0;
+    }
+    last_mark = 0;
+}
+
 void MACHINE::SetUp()
 {
     headless_reset();
@@ -47,12 +87,14 @@ void MACHINE::SetUp()
     dir = mkdtemp(tmpl);
     headless_set_dir(dir.c_str());
     headless_set_key_source(queued_key);
-    plat_set_mode(0x04);
-    plat_set_graphics_chars(xor_block);
+    start_clean();
 }
 
 void MACHINE::TearDown()
 {
+    // The boxes save what they cover; a box left open would put back a
+    // screen of this test over the next one's.
+    close_boxes();
     current = nullptr;
     std::filesystem::remove_all(dir);
 }

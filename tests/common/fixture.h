@@ -1,5 +1,5 @@
-// fixture.h -- a fresh headless machine for each test, keys to feed it,
-// and the screen read back as text.
+// fixture.h -- a fresh headless machine for each test with the game at
+// rest on it, keys to feed it, and the screen read back as text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,11 @@ constexpr uint16_t W_DOWN = 0x5000;
 constexpr uint16_t W_BS = 0x0E08;
 constexpr uint16_t W_DEL = 0x5300;
 
+// Each test starts on a reset machine with its own run directory and the
+// game at rest: the screen up with its full-screen window and message
+// line and the generator seeded, as the start-up does it; the player
+// record empty, no data file loaded, every state of play cleared. A test
+// sets only what it needs otherwise.
 struct MACHINE : ::testing::Test
 {
     std::string dir; // the run directory, empty at the start

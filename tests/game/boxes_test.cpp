@@ -8,19 +8,7 @@
 #include <cstring>
 #include <string>
 
-struct BoxTest : MACHINE
-{
-    void SetUp() override
-    {
-        MACHINE::SetUp();
-        wnd_open(message_line);
-    }
-    void TearDown() override
-    {
-        close_boxes();
-        MACHINE::TearDown();
-    }
-};
+using BoxTest = MACHINE;
 
 struct ANNOUNCE_CASE
 {

@@ -18,15 +18,7 @@ struct ClosingTest : MACHINE
     void SetUp() override
     {
         MACHINE::SetUp();
-        scr_init();
-        wnd_open(message_line);
-        memset(&player, 0, sizeof player);
         player_slot = 1;
-    }
-    void TearDown() override
-    {
-        close_boxes();
-        MACHINE::TearDown();
     }
     std::string player_file()
     {
@@ -64,6 +56,7 @@ TEST_F(ClosingTest, OutcomeIsShownSavedAndWaitedFor)
         SCOPED_TRACE(c.name);
         asked_screens.clear();
         scr_init();
+        wnd_open(screen_wnd);
         wnd_open(message_line);
         game_state = c.state;
         player.mode = c.mode;

@@ -116,13 +116,10 @@ TEST_F(SqzTest, PictureSetsItsPalette)
         EXPECT_EQ(bios_video.palette, c.palette_set);
         EXPECT_EQ(bios_video.background, c.background_set);
     }
-    color_flag = 1;
 }
 
 TEST_F(SqzTest, MissingOrShortPictureShowsDiskError)
 {
-    scr_init();
-    wnd_open(message_line);
     write_file(dir + "/border2.sqz", std::vector<uint8_t>(29, 1));
     for (int index : {0, 2})
     {
@@ -136,7 +133,6 @@ TEST_F(SqzTest, MissingOrShortPictureShowsDiskError)
 
 TEST_F(SqzTest, BackloadDrawsTheNamedPicture)
 {
-    scr_init();
     std::vector<uint8_t> p = picture(2, 200, {0xFF, 0xFF, 0x00, 0xFF});
     p.resize(40, 0x80); // pad to a real file's size with 0-byte pairs
     write_file(dir + "/place3.sqz", p);
@@ -147,8 +143,6 @@ TEST_F(SqzTest, BackloadDrawsTheNamedPicture)
 
 TEST_F(SqzTest, BoxesCloseForAPictureOnlyWhenNoPlaceIsShown)
 {
-    scr_init();
-    wnd_open(message_line);
     scene_shown = 3;
     show_announcement("stays");
     backload(7);

@@ -4,7 +4,8 @@
 #include "media/tune.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "players/player.h"
+#include "support/clock.h"
+#include "support/speaker.h"
 
 using TuneTest = MACHINE;
 
@@ -111,7 +112,7 @@ TEST_F(TuneTest, ZeroLengthFirstEntrySoundsNothing)
 
 TEST_F(TuneTest, SoundOffPlaysSilenceButBeepSounds)
 {
-    player.sound = 1;
+    sound_setting = 1;
     headless_set_ticks(0);
     play_sound(TUNE_RIGHT1);
     expect_played(TUNE_SILENCE, 0);
@@ -119,7 +120,6 @@ TEST_F(TuneTest, SoundOffPlaysSilenceButBeepSounds)
     beep();
     expect_played(TUNE_BEEP, 0);
     EXPECT_EQ(headless_speaker_event(1).on, 1);
-    player.sound = 0;
 }
 
 struct MARK_CASE

@@ -4,8 +4,6 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "players/player.h"
-#include "screen/scr.h"
-#include "screen/wnd.h"
 
 #include <cstring>
 #include <filesystem>
@@ -18,11 +16,7 @@ struct PlayerTest : MACHINE
     void SetUp() override
     {
         MACHINE::SetUp();
-        scr_init();
-        wnd_open(message_line);
-        memset(&player, 0, sizeof player);
         player_slot = 3;
-        game_state = GAME_RUNNING;
     }
 };
 

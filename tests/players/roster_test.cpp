@@ -6,22 +6,12 @@
 #include "players/roster.h"
 #include "players/setup.h"
 #include "screen/scr.h"
-#include "screen/wnd.h"
 
-#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
 struct RosterTest : MACHINE
 {
-    void SetUp() override
-    {
-        MACHINE::SetUp();
-        scr_init();
-        wnd_open(message_line);
-        memset(&player, 0, sizeof player);
-        game_state = GAME_RUNNING;
-    }
     void put_player(int slot, const char *name, int resumable)
     {
         PLAYER p = {};

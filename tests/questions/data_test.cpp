@@ -4,20 +4,11 @@
 
 #include "game/game.h"
 #include "questions/data.h"
-#include "screen/scr.h"
-#include "screen/wnd.h"
 
 #include <cstring>
 
 struct DataTest : MACHINE
 {
-    void SetUp() override
-    {
-        MACHINE::SetUp();
-        scr_init();
-        wnd_open(message_line);
-        game_state = GAME_RUNNING;
-    }
     void put(const char *name, const std::string &bytes)
     {
         write_file(dir + "/" + name,

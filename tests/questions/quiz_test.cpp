@@ -4,13 +4,10 @@
 
 #include "game/game.h"
 #include "media/figure.h"
-#include "media/sqz.h"
 #include "players/player.h"
 #include "questions/data.h"
 #include "questions/quiz.h"
 #include "questions/results.h"
-#include "screen/scr.h"
-#include "screen/wnd.h"
 #include "tools/pack/pack.h"
 
 #include <cstring>
@@ -69,17 +66,10 @@ struct QuizTest : MACHINE
         {
             write_file(dir + "/" + name, bytes);
         }
-        scr_init();
-        wnd_open(message_line);
-        memset(&player, 0, sizeof player);
         player.score = 10;
         player.mode = 1;
         player.tips_shown = 8;
-        game_state = GAME_RUNNING;
-        leave_quiz = 0;
-        scene_shown = 0;
         question_file = 15;
-        seed_random(30, 9614);
         load_remarks();
         load_question_index(0);
         load_appointments(0);
@@ -259,9 +249,8 @@ TEST_F(QuizTest, TypedAnswerMustContainTheKeyword)
         SCOPED_TRACE(c.name);
         leave_quiz = 0;
         player_keys = nullptr;
-        snprintf(text_buffer, sizeof text_buffer, "%s", c.keyword);
         type(c.typed);
-        EXPECT_EQ(judge_typed(), c.right);
+        EXPECT_EQ(judge_typed(c.keyword), c.right);
         EXPECT_EQ(leave_quiz, c.leaves);
         EXPECT_EQ(game_state, GAME_RUNNING);
     }
@@ -270,9 +259,8 @@ TEST_F(QuizTest, TypedAnswerMustContainTheKeyword)
 TEST_F(QuizTest, EscWhileTypingQuits)
 {
     player_keys = nullptr;
-    snprintf(text_buffer, sizeof text_buffer, "yes");
     keys({'y', 'e', 's', W_ESC});
-    EXPECT_EQ(judge_typed(), 0);
+    EXPECT_EQ(judge_typed("yes"), 0);
     EXPECT_EQ(game_state, GAME_QUIT);
 }
 

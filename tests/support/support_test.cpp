@@ -1,6 +1,7 @@
 // support_test.cpp -- whole-file loads and the row-23 error report.
 #include "common/fixture.h"
 
+#include "screen/error.h"
 #include "screen/scr.h"
 #include "support/support.h"
 
