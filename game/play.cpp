@@ -62,7 +62,7 @@ int wait_game_key()
 }
 
 // Shows career tip k in the question box for 5 seconds.
-static void show_tip(int k)
+void show_tip(int k)
 {
     char tip[TIP_SIZE];
     close_boxes();

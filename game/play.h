@@ -9,6 +9,9 @@ void run_play();
 // in Game mode the boss question when it is due.
 void run_set();
 
+// Shows career tip k in the question box for 5 seconds.
+void show_tip(int k);
+
 // The boss question of the career, record boss_passed.
 void boss_question();
 

@@ -4,6 +4,7 @@
 #include "fuzz/fuzz.h"
 
 #include "game/game.h"
+#include "game/play.h"
 #include "platform/platform.h"
 #include "players/player.h"
 #include "questions/appointments.h"
