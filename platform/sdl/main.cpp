@@ -31,9 +31,15 @@ int main()
 {
     if (sdl_start() < 0)
     {
+        // The driver beside this program, so that the line works as
+        // printed from a build as well as installed.
+        char *base = SDL_GetBasePath();
+        std::string driver = std::string(base ? base : "") +
+                             "deportment-headless";
+        SDL_free(base);
         fprintf(stderr, "deportment: no display to open a window on; to "
-                        "play in a terminal, run: deportment-headless "
-                        "--interactive\n");
+                        "play in a terminal, run: %s --interactive\n",
+                driver.c_str());
         return 1;
     }
     std::string players = player_folder();
