@@ -11,8 +11,17 @@
 #include <cstdint>
 
 // The CGA frame: 16384 bytes of video memory in the interlaced 320x200
-// four-colour layout (even pixel rows from 0, odd rows from 8192).
+// four-colour layout, 80 bytes a pixel row of four pixels a byte, the
+// leftmost in the top bits: even rows from offset 0, odd rows from 8192.
 constexpr int PLAT_FRAME_SIZE = 16384;
+constexpr int PLAT_ROW_BYTES = 80;
+constexpr int PLAT_ODD_ROWS = 8192;
+
+// The offset in the frame of pixel row y (0-199).
+constexpr int plat_row_start(int y)
+{
+    return (y & 1) * PLAT_ODD_ROWS + (y >> 1) * PLAT_ROW_BYTES;
+}
 
 // The frame's bytes; the game reads and writes them directly.
 uint8_t *plat_frame();
@@ -59,7 +68,11 @@ uint16_t plat_key_read();
 // DOS: empties the type-ahead buffer.
 void plat_key_flush();
 
-// BIOS clock: ticks since midnight, about 18.2 a second.
+// BIOS clock: ticks since midnight, one for every 65536 counts of the
+// timer's 1193180 Hz input (about 18.2 a second); the count goes back to
+// 0 at midnight, after PLAT_TICKS_A_DAY ticks.
+constexpr uint32_t PLAT_TIMER_HZ = 1193180;
+constexpr uint32_t PLAT_TICKS_A_DAY = 0x1800B0;
 uint32_t plat_ticks();
 
 // 8253 timer: the mode-control port 43h and channel 2's data port 42h.

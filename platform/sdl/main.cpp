@@ -7,7 +7,7 @@
 
 #include "game/program.h"
 #include "players/player.h"
-#include "platform/bios.h"
+#include "platform/dos_files.h"
 #include "platform/folders.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -38,8 +38,8 @@ int main()
     }
     std::string players = player_folder();
     std::string data = game_data_folder();
-    bios_file_dir(players.c_str());
+    dos_file_dir(players.c_str());
     // Player files live only in the player's folder.
-    bios_read_dir(data.c_str(), is_player_file);
+    dos_read_dir(data.c_str(), is_player_file);
     sdl_run(run_program);
 }

@@ -10,7 +10,11 @@
 // made. Drawing the window, however long it takes, holds up neither the
 // clock the program reads nor the sound.
 
-#include "platform/bios.h"
+#include "platform/backend.h"
+#include "platform/cga.h"
+#include "platform/frame_png.h"
+#include "platform/keyboard.h"
+#include "platform/pit.h"
 #include "platform/platform.h"
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_backend.h"
@@ -38,7 +42,6 @@
 
 constexpr int FRAME_W = 320;
 constexpr int FRAME_H = 200;
-constexpr uint32_t TICKS_A_DAY = 0x1800B0;
 // Samples a buffer of sound: a change is heard about two buffers after it
 // is written, so small buffers are quick; they cost the sound card's
 // thread a wake-up each, which it has only while the speaker sounds.
@@ -221,8 +224,8 @@ void backend_speaker_changed(int)
     }
     SPEAKER_EVENT e;
     e.time = now_ns();
-    e.divisor = bios_speaker.divisor;
-    e.on = (bios_speaker.port61 & 3) == 3 ? 1 : 0;
+    e.divisor = pit_speaker.divisor;
+    e.on = (pit_speaker.port61 & 3) == 3 ? 1 : 0;
     speaker_queue_push(speaker_queue, e);
     if (!audio_running)
     {
@@ -241,9 +244,9 @@ static void switch_off()
         return;
     }
     switching = 1;
-    if (bios_break_handler)
+    if (keyboard_break_handler)
     {
-        bios_break_handler();
+        keyboard_break_handler();
     }
     plat_exit(0);
 }
@@ -259,7 +262,7 @@ static void take_news()
     std::lock_guard<std::mutex> hold(key_lock);
     for (int i = 0; i < keys_come_count; i++)
     {
-        bios_key_push(keys_come[i]);
+        keyboard_push(keys_come[i]);
     }
     keys_come_count = 0;
 }
@@ -268,7 +271,7 @@ static void take_news()
 static void hand_over()
 {
     uint32_t rgb[4];
-    bios_colours(rgb);
+    cga_colours(rgb);
     const uint8_t *frame = plat_frame();
     if (posted_any && memcmp(rgb, posted.rgb, sizeof rgb) == 0 &&
         memcmp(frame, posted.frame, PLAT_FRAME_SIZE) == 0)
@@ -296,24 +299,26 @@ static void sleep_until(int64_t until)
     }
 }
 
-// The BIOS count at a moment: ticks since local midnight, 1193180 / 65536
-// a second, wrapping at midnight.
+// The BIOS count at a moment: ticks since local midnight, PLAT_TIMER_HZ /
+// 65536 a second, wrapping at midnight.
 static uint64_t ticks_done(int64_t ns)
 {
     uint64_t us = (uint64_t)(ns - start_ns) / 1000;
-    return us * 1193180 / 65536000000ull;
+    return us * PLAT_TIMER_HZ / 65536000000ull;
 }
 
 static uint32_t ticks_now()
 {
-    return (uint32_t)((start_ticks + ticks_done(now_ns())) % TICKS_A_DAY);
+    return (uint32_t)((start_ticks + ticks_done(now_ns())) %
+                      PLAT_TICKS_A_DAY);
 }
 
 // When the count next changes.
 static int64_t next_tick_ns()
 {
     uint64_t done = ticks_done(now_ns());
-    uint64_t us = ((done + 1) * 65536000000ull + 1193179) / 1193180;
+    uint64_t us =
+        ((done + 1) * 65536000000ull + PLAT_TIMER_HZ - 1) / PLAT_TIMER_HZ;
     return start_ns + (int64_t)us * 1000;
 }
 
@@ -323,12 +328,12 @@ void backend_keys_wanted()
     hand_over();
     // The first empty look takes what has come; the next ones sleep till a
     // key comes. A key wait watches nothing else, so they may sleep long.
-    if (bios_key_count() == 0 && empty_polls++ > 0)
+    if (keyboard_count() == 0 && empty_polls++ > 0)
     {
         sleep_until(now_ns() + 250000000);
         take_news();
     }
-    if (bios_key_count() > 0)
+    if (keyboard_count() > 0)
     {
         empty_polls = 0;
     }
@@ -409,7 +414,7 @@ static void screenshot()
     localtime_r(&now, &local);
     char name[64];
     strftime(name, sizeof name, "deportment-%Y%m%d-%H%M%S.png", &local);
-    if (bios_write_png_of(name, drawn.frame, drawn.rgb) < 0)
+    if (frame_png_write_of(name, drawn.frame, drawn.rgb) < 0)
     {
         say("could not write a screenshot");
         return;
@@ -747,7 +752,7 @@ int sdl_start()
     struct tm local;
     localtime_r(&now, &local);
     uint64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    start_ticks = (uint32_t)(seconds * 1193180 / 65536 % TICKS_A_DAY);
+    start_ticks = (uint32_t)(seconds * PLAT_TIMER_HZ / 65536 % PLAT_TICKS_A_DAY);
     start_ns = now_ns();
     return 1;
 }

@@ -8,7 +8,7 @@
 // value of the nearest of the four colours shown: the least squared RGB
 // distance, the lower value on a tie. A fully transparent pixel is colour
 // 0; other alpha is ignored. The four colours come from the machine's own
-// palette table (bios_colours), so the converter and the game agree.
+// palette table (cga_colours), so the converter and the game agree.
 
 #pragma once
 
