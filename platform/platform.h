@@ -2,9 +2,20 @@
 //
 // Every service the program takes from DOS, the BIOS and the PC hardware
 // is one plain function here, in the machine's own units: frame bytes,
-// BIOS key words, tick counts, port values, file handles. A backend
-// (headless for tests, SDL for players) implements all of them; each
-// program links exactly one. Nothing above this header touches the host.
+// BIOS key words, tick counts, port values, file handles. Nothing above
+// this header touches the host.
+//
+// The machine library (cga, keyboard, dos_files, pit) implements all of
+// them but two, the same on every host. A backend provides the rest,
+// which is all that differs from host to host: plat_ticks and plat_exit
+// here, and backend_keys_wanted and backend_speaker_changed of backend.h.
+// Each program links the game, the machine and exactly one backend.
+//
+// The one rule of control: the program never blocks in the host. Every
+// wait of the game is a loop that polls plat_key_test or plat_ticks (and
+// plat_key_read is such a loop), so those two calls are where a backend
+// may sleep until something changes, yield to its host, pump its events
+// and show the frame, and where the break handler is called.
 
 #pragma once
 
@@ -70,7 +81,8 @@ void plat_key_flush();
 
 // BIOS clock: ticks since midnight, one for every 65536 counts of the
 // timer's 1193180 Hz input (about 18.2 a second); the count goes back to
-// 0 at midnight, after PLAT_TICKS_A_DAY ticks.
+// 0 at midnight, after PLAT_TICKS_A_DAY ticks. The backend's: it is
+// the host's clock, or a virtual one.
 constexpr uint32_t PLAT_TIMER_HZ = 1193180;
 constexpr uint32_t PLAT_TICKS_A_DAY = 0x1800B0;
 uint32_t plat_ticks();
@@ -112,5 +124,6 @@ int plat_file_rename(const char *from, const char *to);
 // off (the window closed, the process told to stop); it must not return.
 void plat_set_break_handler(void (*handler)());
 
-// DOS: ends the program with an exit code.
+// DOS: ends the program with an exit code. The backend's: it closes
+// what the host has opened first.
 [[noreturn]] void plat_exit(int code);
