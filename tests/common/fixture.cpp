@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "game/play.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
 #include "media/tune.h"
 #include "platform/cga.h"

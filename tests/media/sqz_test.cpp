@@ -2,6 +2,7 @@
 #include "common/fixture.h"
 
 #include "game/game.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
 #include "platform/cga.h"
 #include "platform/platform.h"

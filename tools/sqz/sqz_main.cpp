@@ -17,7 +17,6 @@
 
 #include "media/sqz.h"
 #include "platform/cga.h"
-#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 
@@ -448,7 +447,7 @@ static int run_decode(int argc, char **argv)
         image.resize(SQZ_CAPACITY);
     }
 
-    headless_reset();
+    cga_reset();
     plat_set_mode(0x04);
     color_flag = 1;
     sqz_show(image.data(), (int)image.size(), column, row);

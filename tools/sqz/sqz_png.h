@@ -19,7 +19,7 @@
 #include <vector>
 
 // The colours (0x00RRGGBB) of pixel values 0-3 for a picture's palette and
-// background, as the game shows them: sets the headless machine to mode
+// background, as the game shows them: sets the machine to mode
 // 0x04 (which clears its frame), sets the palette and reads them back.
 void sqz_colours(uint8_t palette, uint8_t background, uint32_t rgb[4]);
 
