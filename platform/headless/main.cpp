@@ -358,7 +358,7 @@ int main(int argc, char **argv)
     else
     {
         players = player_folder();
-        data = data_folder(program_folder());
+        data = data_folder();
         headless_set_dir(players.c_str());
         dos_read_dir(data.c_str(), is_player_file);
     }
