@@ -4,6 +4,7 @@
 #include "game/play.h"
 #include "game/game.h"
 #include "media/figure.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
 #include "players/player.h"
 #include "questions/appointments.h"

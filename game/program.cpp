@@ -5,6 +5,7 @@
 #include "game/closing.h"
 #include "game/game.h"
 #include "game/play.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
 #include "media/tune.h"
 #include "platform/platform.h"

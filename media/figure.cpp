@@ -6,12 +6,6 @@
 #include "media/sqz.h"
 #include "support/support.h"
 
-const char *const figure_sets[15] = {
-    "lady0.sqz", "lady1.sqz", "lady2.sqz", "guy0.sqz",  "guy1.sqz",
-    "guy2.sqz",  "man0.sqz",  "man1.sqz",  "man2.sqz",  "bos0.sqz",
-    "bos1.sqz",  "bos2.sqz",  "girl0.sqz", "girl1.sqz", "girl2.sqz",
-};
-
 static uint8_t slots[3][FIGURE_SLOT];
 // Bytes of each slot that hold the frame loaded last; 0 until one was.
 static int slot_size[3];

@@ -19,8 +19,7 @@ enum FIGURE_FRAME
     FRAME_RIGHT = 2
 };
 
-// The 15 frame files, set by set: entry 3s + f.
-extern const char *const figure_sets[15];
+// The 15 frame files, set by set, are figure_sets of sqz.h.
 
 // Chooses a set at random and loads its frames; "No sprites" on the
 // message line for each that is missing or short. Nothing while the game

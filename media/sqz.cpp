@@ -1,21 +1,19 @@
-// sqz.cpp -- the picture decoder and the loading of named pictures.
+// sqz.cpp -- the picture decoder and the pictures' file names.
 
 #include "media/sqz.h"
-#include "game/game.h"
 #include "platform/platform.h"
-#include "screen/error.h"
 #include "screen/scr.h"
-#include "support/support.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 const char *const picture_names[10] = {
     "title", "border1", "border2", "border3", "border4",
     "blank", "place1",  "place2",  "place3",  "place4",
 };
 
-int16_t scene_shown;
+const char *const figure_sets[15] = {
+    "lady0.sqz", "lady1.sqz", "lady2.sqz", "guy0.sqz",  "guy1.sqz",
+    "guy2.sqz",  "man0.sqz",  "man1.sqz",  "man2.sqz",  "bos0.sqz",
+    "bos1.sqz",  "bos2.sqz",  "girl0.sqz", "girl1.sqz", "girl2.sqz",
+};
 
 // The decoder's position, shared by all pictures and reset by sqz_show.
 static struct
@@ -48,7 +46,7 @@ void sqz_put(uint8_t b)
     // A picture that reaches past the frame is drawn as far as it fits.
     if (at.column < 80 && at.row >= 0 && at.row < 200)
     {
-        plat_frame()[row_offsets[at.row] + at.column] = b == 0x80 ? 0 : b;
+        plat_frame()[plat_row_start(at.row) + at.column] = b == 0x80 ? 0 : b;
     }
     if (at.down)
     {
@@ -122,34 +120,4 @@ void sqz_show(const uint8_t *data, int size, int column, int row)
             p += 2;
         }
     }
-}
-
-void backload(int index)
-{
-    if (scene_shown == 0)
-    {
-        close_boxes();
-    }
-    uint8_t *buffer = (uint8_t *)malloc(SQZ_CAPACITY);
-    if (!buffer)
-    {
-        show_error(20, "backload");
-        return;
-    }
-    char name[16];
-    snprintf(name, sizeof name, "%s.sqz", picture_names[index]);
-    int count = load_file(name, buffer, SQZ_CAPACITY);
-    if (count < SQZ_MIN)
-    {
-        show_message("DISK ERROR!");
-    }
-    else if (index >= 5)
-    {
-        sqz_show(buffer, count, 18, 16);
-    }
-    else
-    {
-        sqz_show(buffer, count, 0, 0);
-    }
-    free(buffer);
 }

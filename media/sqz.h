@@ -1,4 +1,4 @@
-// sqz.h -- the run-length coded pictures (.sqz) and their palettes.
+// sqz.h -- the run-length coded pictures (.sqz), their palettes and names.
 //
 // A picture file is an 8-byte header (byte 1 the column bound W, byte 2
 // the height H, byte 3 the CGA palette 0, 1 or 0xFF for colour burst off,
@@ -7,6 +7,9 @@
 // 0x80 draws as 0x00. Pairs fill byte columns in a serpentine, down the
 // first column, up the next, and so on, until an upward column ends past
 // the bound R = W + X - 1 (X the cell column the picture is drawn at).
+//
+// The decoder draws into the frame and nothing else: the game's loaders
+// (scenes.h, figure.h) and the picture converter share it.
 
 #pragma once
 
@@ -20,13 +23,8 @@ constexpr int SQZ_MIN = 30;        // a shorter file is no picture
 // "place1"-"place4"; the file is the name with ".sqz".
 extern const char *const picture_names[10];
 
-// The scene code of the place picture the question loop shows, 0 = none.
-extern int16_t scene_shown;
-
-// Loads picture index and shows it at its place: 0-4 full screen, 5-9 in
-// the place panel at cell column 18, pixel row 16. A missing or short
-// file shows "DISK ERROR!" on the message line.
-void backload(int index);
+// The figures' 15 frame files, set by set: entry 3s + f (figure.h).
+extern const char *const figure_sets[15];
 
 // Draws a picture image of size bytes (header and records) with its
 // top-left at byte column 2 * column and pixel row row, after setting its

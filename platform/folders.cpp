@@ -26,14 +26,28 @@ std::string player_folder()
     return dir;
 }
 
-std::string data_folder(const std::string &exe_dir)
+// The folder with its links resolved and a trailing '/', or "" when it
+// cannot be.
+static std::string real_folder(const char *dir)
 {
-    struct stat st;
-    if (stat((exe_dir + "game/et.das").c_str(), &st) == 0)
+    char path[PATH_MAX];
+    if (!realpath(dir, path))
     {
-        return exe_dir + "game";
+        return "";
     }
-    return exe_dir + "../share/deportment/game";
+    return std::string(path) + "/";
+}
+
+std::string data_folder()
+{
+    std::string here = program_folder();
+    // The running program's folder is resolved by the host, so the
+    // build's is too before they are compared.
+    if (here == real_folder(DEPORTMENT_BUILD_DIR))
+    {
+        return DEPORTMENT_BUILD_GAME_DIR;
+    }
+    return here + DEPORTMENT_INSTALLED_GAME_DIR;
 }
 
 std::string program_folder()

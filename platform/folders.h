@@ -9,9 +9,12 @@
 // (normally ~/.local/share/deportment), made if it is missing.
 std::string player_folder();
 
-// The game folder of data files for a program at exe_dir: the build's
-// folder "game" beside it, or the installed share/deportment/game.
-std::string data_folder(const std::string &exe_dir);
+// The game folder of data files for the running program: the build's
+// game folder for a program run where the build left it, else the
+// installed one, share/deportment/game beside the program's bin/. The
+// build names both (DEPORTMENT_BUILD_DIR, DEPORTMENT_BUILD_GAME_DIR and
+// DEPORTMENT_INSTALLED_GAME_DIR, the last relative to the program).
+std::string data_folder();
 
 // The folder of the running program, with a trailing '/'.
 std::string program_folder();

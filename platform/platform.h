@@ -2,17 +2,37 @@
 //
 // Every service the program takes from DOS, the BIOS and the PC hardware
 // is one plain function here, in the machine's own units: frame bytes,
-// BIOS key words, tick counts, port values, file handles. A backend
-// (headless for tests, SDL for players) implements all of them; each
-// program links exactly one. Nothing above this header touches the host.
+// BIOS key words, tick counts, port values, file handles. Nothing above
+// this header touches the host.
+//
+// The machine library (cga, keyboard, dos_files, pit) implements all of
+// them but two, the same on every host. A backend provides the rest,
+// which is all that differs from host to host: plat_ticks and plat_exit
+// here, and backend_keys_wanted and backend_speaker_changed of backend.h.
+// Each program links the game, the machine and exactly one backend.
+//
+// The one rule of control: the program never blocks in the host. Every
+// wait of the game is a loop that polls plat_key_test or plat_ticks (and
+// plat_key_read is such a loop), so those two calls are where a backend
+// may sleep until something changes, yield to its host, pump its events
+// and show the frame, and where the break handler is called.
 
 #pragma once
 
 #include <cstdint>
 
 // The CGA frame: 16384 bytes of video memory in the interlaced 320x200
-// four-colour layout (even pixel rows from 0, odd rows from 8192).
+// four-colour layout, 80 bytes a pixel row of four pixels a byte, the
+// leftmost in the top bits: even rows from offset 0, odd rows from 8192.
 constexpr int PLAT_FRAME_SIZE = 16384;
+constexpr int PLAT_ROW_BYTES = 80;
+constexpr int PLAT_ODD_ROWS = 8192;
+
+// The offset in the frame of pixel row y (0-199).
+constexpr int plat_row_start(int y)
+{
+    return (y & 1) * PLAT_ODD_ROWS + (y >> 1) * PLAT_ROW_BYTES;
+}
 
 // The frame's bytes; the game reads and writes them directly.
 uint8_t *plat_frame();
@@ -59,7 +79,12 @@ uint16_t plat_key_read();
 // DOS: empties the type-ahead buffer.
 void plat_key_flush();
 
-// BIOS clock: ticks since midnight, about 18.2 a second.
+// BIOS clock: ticks since midnight, one for every 65536 counts of the
+// timer's 1193180 Hz input (about 18.2 a second); the count goes back to
+// 0 at midnight, after PLAT_TICKS_A_DAY ticks. The backend's: it is
+// the host's clock, or a virtual one.
+constexpr uint32_t PLAT_TIMER_HZ = 1193180;
+constexpr uint32_t PLAT_TICKS_A_DAY = 0x1800B0;
 uint32_t plat_ticks();
 
 // 8253 timer: the mode-control port 43h and channel 2's data port 42h.
@@ -99,5 +124,6 @@ int plat_file_rename(const char *from, const char *to);
 // off (the window closed, the process told to stop); it must not return.
 void plat_set_break_handler(void (*handler)());
 
-// DOS: ends the program with an exit code.
+// DOS: ends the program with an exit code. The backend's: it closes
+// what the host has opened first.
 [[noreturn]] void plat_exit(int code);

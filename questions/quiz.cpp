@@ -4,6 +4,7 @@
 #include "questions/quiz.h"
 #include "game/game.h"
 #include "media/figure.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
 #include "media/tune.h"
 #include "players/player.h"

@@ -5,18 +5,20 @@
 
 #pragma once
 
+#include "platform/key_words.h"
+
 #include <cstdint>
 
 enum KEY_CODE
 {
-    KEY_BS = 8,
-    KEY_RETURN = 13,
-    KEY_ESC = 27,
-    KEY_UP = 0x4800,
-    KEY_DOWN = 0x5000,
-    KEY_LEFT = 0x4B00,
-    KEY_RIGHT = 0x4D00,
-    KEY_DEL = 0x5300
+    KEY_BS = WORD_BS & 0xFF,
+    KEY_RETURN = WORD_RETURN & 0xFF,
+    KEY_ESC = WORD_ESC & 0xFF,
+    KEY_UP = WORD_UP,
+    KEY_DOWN = WORD_DOWN,
+    KEY_LEFT = WORD_LEFT,
+    KEY_RIGHT = WORD_RIGHT,
+    KEY_DEL = WORD_DEL
 };
 
 // Waits for a key and takes it.

@@ -2,7 +2,7 @@
 //
 // Everything the program shows is drawn here, cell by cell, from the glyph
 // table; pictures and figures write frame bytes through row_offsets. The
-// frame is interlaced: even pixel rows from offset 0, odd ones from 8192.
+// frame is interlaced as platform.h lays it out (plat_row_start).
 // A cell line is two bytes, the left four pixels in the first. Positions
 // are absolute cells, columns 0-39 and rows 0-24; runs that leave the grid
 // are clipped.
@@ -27,7 +27,7 @@ constexpr int SCR_COLUMNS = 40;
 constexpr int SCR_ROWS = 25;
 constexpr int SCR_GLYPHS = 160;
 
-extern const uint16_t row_offsets[200];
+extern const uint16_t (&row_offsets)[200];
 extern const uint8_t nibble_expand[16];
 extern const uint16_t colour_fill[4];
 extern const uint8_t font8x8[SCR_GLYPHS][8];

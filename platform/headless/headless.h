@@ -58,13 +58,3 @@ void headless_set_exit_hook(void (*hook)(int code));
 // The speaker log since the last reset.
 int headless_speaker_count();
 const SPEAKER_EVENT &headless_speaker_event(int i);
-
-// The screen as text: 25 lines of 40 characters and a NUL each. A cell
-// reads as the printable character whose glyph in glyphs (codes 0-0x9F,
-// 8 bytes each), drawn opaque or inverse in one colour, gives its pixels;
-// the line-frame glyphs 0x81-0x86 read as '+', '-' and '|'; any other
-// cell reads as '#'.
-void headless_read_screen(const uint8_t (*glyphs)[8], char lines[25][41]);
-
-// Writes the frame as a 320x200 PNG in the colours now shown; 1 or -1.
-int headless_write_png(const char *path);

@@ -16,9 +16,12 @@
 
 #include "game/program.h"
 #include "players/player.h"
-#include "platform/bios.h"
+#include "platform/dos_files.h"
 #include "platform/folders.h"
+#include "platform/frame_png.h"
 #include "platform/headless/headless.h"
+#include "platform/key_words.h"
+#include "platform/screen_text.h"
 #include "screen/scr.h"
 
 #include <cctype>
@@ -34,48 +37,16 @@ static size_t script_at;
 static std::string pending; // characters of a string still to be typed
 static size_t pending_at;
 
-// The scan code of a printable character on a US keyboard.
-static uint16_t char_key(unsigned char c)
-{
-    static const struct
-    {
-        const char *keys;
-        const char *shifted;
-        uint8_t scan;
-    } ROWS[] = {
-        {"1234567890-=", "!@#$%^&*()_+", 0x02},
-        {"qwertyuiop[]", "QWERTYUIOP{}", 0x10},
-        {"asdfghjkl;'`", "ASDFGHJKL:\"~", 0x1E},
-        {"\\", "|", 0x2B},
-        {"zxcvbnm,./", "ZXCVBNM<>?", 0x2C},
-        {" ", " ", 0x39},
-    };
-    for (const auto &r : ROWS)
-    {
-        const char *p = c ? strchr(r.keys, c) : nullptr;
-        const char *q = c ? strchr(r.shifted, c) : nullptr;
-        if (p)
-        {
-            return (uint16_t)((r.scan + (p - r.keys)) << 8 | c);
-        }
-        if (q)
-        {
-            return (uint16_t)((r.scan + (q - r.shifted)) << 8 | c);
-        }
-    }
-    return c;
-}
-
 static void write_snap(const std::string &name)
 {
     std::string base = snap_dir + "/" + name;
-    if (headless_write_png((base + ".png").c_str()) < 0)
+    if (frame_png_write((base + ".png").c_str()) < 0)
     {
         fprintf(stderr, "deportment-headless: cannot write %s.png\n",
                 base.c_str());
     }
     char lines[25][41];
-    headless_read_screen(font8x8, lines);
+    screen_text_read(font8x8, lines);
     FILE *f = fopen((base + ".txt").c_str(), "w");
     if (!f)
     {
@@ -149,9 +120,9 @@ static int key_word(const std::string &token)
         const char *name;
         uint16_t word;
     } KEYS[] = {
-        {"RET", 0x1C0D},  {"ESC", 0x011B},   {"UP", 0x4800},
-        {"DOWN", 0x5000}, {"LEFT", 0x4B00},  {"RIGHT", 0x4D00},
-        {"DEL", 0x5300},  {"BS", 0x0E08},    {"SPACE", 0x3920},
+        {"RET", WORD_RETURN}, {"ESC", WORD_ESC},     {"UP", WORD_UP},
+        {"DOWN", WORD_DOWN},  {"LEFT", WORD_LEFT},   {"RIGHT", WORD_RIGHT},
+        {"DEL", WORD_DEL},    {"BS", WORD_BS},       {"SPACE", WORD_SPACE},
     };
     for (const auto &k : KEYS)
     {
@@ -176,7 +147,7 @@ static int key_word(const std::string &token)
 static void print_screen()
 {
     char lines[25][41];
-    headless_read_screen(font8x8, lines);
+    screen_text_read(font8x8, lines);
     printf("SCREEN\n");
     for (auto &line : lines)
     {
@@ -255,7 +226,7 @@ static int scripted_key()
 {
     if (pending_at < pending.size())
     {
-        return char_key((unsigned char)pending[pending_at++]);
+        return key_word_of_char((unsigned char)pending[pending_at++]);
     }
     int shown = 0;
     std::string token, arg;
@@ -279,7 +250,7 @@ static int scripted_key()
             {
                 continue;
             }
-            return char_key((unsigned char)pending[pending_at++]);
+            return key_word_of_char((unsigned char)pending[pending_at++]);
         }
         int word = key_word(token);
         if (word >= 0)
@@ -387,9 +358,9 @@ int main(int argc, char **argv)
     else
     {
         players = player_folder();
-        data = data_folder(program_folder());
+        data = data_folder();
         headless_set_dir(players.c_str());
-        bios_read_dir(data.c_str(), is_player_file);
+        dos_read_dir(data.c_str(), is_player_file);
     }
     headless_set_ticks((uint32_t)ticks);
     headless_set_key_source(scripted_key);

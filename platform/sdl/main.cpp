@@ -7,25 +7,13 @@
 
 #include "game/program.h"
 #include "players/player.h"
-#include "platform/bios.h"
+#include "platform/dos_files.h"
 #include "platform/folders.h"
 #include "platform/sdl/sdl_backend.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-// The data files: the game folder beside the program in the build, or
-// the installed one.
-static std::string game_data_folder()
-{
-    char *base = SDL_GetBasePath();
-    std::string here = base ? base : "./";
-    SDL_free(base);
-    return data_folder(here);
-}
 
 int main()
 {
@@ -43,9 +31,9 @@ int main()
         return 1;
     }
     std::string players = player_folder();
-    std::string data = game_data_folder();
-    bios_file_dir(players.c_str());
+    std::string data = data_folder();
+    dos_file_dir(players.c_str());
     // Player files live only in the player's folder.
-    bios_read_dir(data.c_str(), is_player_file);
+    dos_read_dir(data.c_str(), is_player_file);
     sdl_run(run_program);
 }

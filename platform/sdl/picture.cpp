@@ -1,6 +1,7 @@
 // picture.cpp -- the frame scaled in one pass, and shown.
 
 #include "platform/sdl/picture.h"
+#include "platform/platform.h"
 
 #include <cstring>
 
@@ -73,7 +74,7 @@ static uint32_t blend(uint32_t a, uint32_t b, uint32_t share)
 static void scale_row(const uint8_t *frame, const uint32_t rgb[4], int y,
                       const SPAN *across, int w, uint32_t *out)
 {
-    const uint8_t *bytes = frame + (y & 1) * 8192 + (y >> 1) * 80;
+    const uint8_t *bytes = frame + plat_row_start(y);
     uint32_t row[FRAME_W + 1];
     for (int x = 0; x < FRAME_W; x++)
     {

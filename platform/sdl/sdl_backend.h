@@ -1,6 +1,11 @@
-// sdl_backend.h -- the desktop backend's own controls, for its main.
+// sdl_backend.h -- the desktop backend's own controls, for its main, and
+// the one thing its services share.
 
 #pragma once
+
+#include <SDL.h>
+
+#include <atomic>
 
 // Opens the window and readies the sound; 1, or -1 with no display to
 // open on.
@@ -14,3 +19,8 @@ int sdl_start();
 
 // Closes the window and the sound.
 void sdl_stop();
+
+// Tells the main thread of an event of a service's own from another
+// thread; with told, only when the last one told has been taken (told
+// is cleared by whoever takes it).
+void sdl_tell_main(Uint32 type, std::atomic<int> *told);

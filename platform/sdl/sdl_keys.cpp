@@ -1,112 +1,110 @@
 // sdl_keys.cpp -- host keys to BIOS key words.
 
 #include "platform/sdl/sdl_keys.h"
+#include "platform/key_words.h"
 
 struct KEY_PLACE
 {
     SDL_Scancode place;
     uint8_t scan;
-    char plain;   // what it types on a US keyboard, or 0
-    char shifted;
 };
 
-// The PC keyboard by place: the scan code of each key, and for the keys
-// of the typewriter block what they type on a US layout.
+// The PC keyboard by place: the scan code of each key.
 static const KEY_PLACE PLACES[] = {
-    {SDL_SCANCODE_ESCAPE, 0x01, 0, 0},
-    {SDL_SCANCODE_1, 0x02, '1', '!'},
-    {SDL_SCANCODE_2, 0x03, '2', '@'},
-    {SDL_SCANCODE_3, 0x04, '3', '#'},
-    {SDL_SCANCODE_4, 0x05, '4', '$'},
-    {SDL_SCANCODE_5, 0x06, '5', '%'},
-    {SDL_SCANCODE_6, 0x07, '6', '^'},
-    {SDL_SCANCODE_7, 0x08, '7', '&'},
-    {SDL_SCANCODE_8, 0x09, '8', '*'},
-    {SDL_SCANCODE_9, 0x0A, '9', '('},
-    {SDL_SCANCODE_0, 0x0B, '0', ')'},
-    {SDL_SCANCODE_MINUS, 0x0C, '-', '_'},
-    {SDL_SCANCODE_EQUALS, 0x0D, '=', '+'},
-    {SDL_SCANCODE_BACKSPACE, 0x0E, 0, 0},
-    {SDL_SCANCODE_TAB, 0x0F, 0, 0},
-    {SDL_SCANCODE_Q, 0x10, 'q', 'Q'},
-    {SDL_SCANCODE_W, 0x11, 'w', 'W'},
-    {SDL_SCANCODE_E, 0x12, 'e', 'E'},
-    {SDL_SCANCODE_R, 0x13, 'r', 'R'},
-    {SDL_SCANCODE_T, 0x14, 't', 'T'},
-    {SDL_SCANCODE_Y, 0x15, 'y', 'Y'},
-    {SDL_SCANCODE_U, 0x16, 'u', 'U'},
-    {SDL_SCANCODE_I, 0x17, 'i', 'I'},
-    {SDL_SCANCODE_O, 0x18, 'o', 'O'},
-    {SDL_SCANCODE_P, 0x19, 'p', 'P'},
-    {SDL_SCANCODE_LEFTBRACKET, 0x1A, '[', '{'},
-    {SDL_SCANCODE_RIGHTBRACKET, 0x1B, ']', '}'},
-    {SDL_SCANCODE_RETURN, 0x1C, 0, 0},
-    {SDL_SCANCODE_A, 0x1E, 'a', 'A'},
-    {SDL_SCANCODE_S, 0x1F, 's', 'S'},
-    {SDL_SCANCODE_D, 0x20, 'd', 'D'},
-    {SDL_SCANCODE_F, 0x21, 'f', 'F'},
-    {SDL_SCANCODE_G, 0x22, 'g', 'G'},
-    {SDL_SCANCODE_H, 0x23, 'h', 'H'},
-    {SDL_SCANCODE_J, 0x24, 'j', 'J'},
-    {SDL_SCANCODE_K, 0x25, 'k', 'K'},
-    {SDL_SCANCODE_L, 0x26, 'l', 'L'},
-    {SDL_SCANCODE_SEMICOLON, 0x27, ';', ':'},
-    {SDL_SCANCODE_APOSTROPHE, 0x28, '\'', '"'},
-    {SDL_SCANCODE_GRAVE, 0x29, '`', '~'},
-    {SDL_SCANCODE_BACKSLASH, 0x2B, '\\', '|'},
-    {SDL_SCANCODE_NONUSHASH, 0x2B, 0, 0},
-    {SDL_SCANCODE_Z, 0x2C, 'z', 'Z'},
-    {SDL_SCANCODE_X, 0x2D, 'x', 'X'},
-    {SDL_SCANCODE_C, 0x2E, 'c', 'C'},
-    {SDL_SCANCODE_V, 0x2F, 'v', 'V'},
-    {SDL_SCANCODE_B, 0x30, 'b', 'B'},
-    {SDL_SCANCODE_N, 0x31, 'n', 'N'},
-    {SDL_SCANCODE_M, 0x32, 'm', 'M'},
-    {SDL_SCANCODE_COMMA, 0x33, ',', '<'},
-    {SDL_SCANCODE_PERIOD, 0x34, '.', '>'},
-    {SDL_SCANCODE_SLASH, 0x35, '/', '?'},
-    {SDL_SCANCODE_KP_MULTIPLY, 0x37, 0, 0},
-    {SDL_SCANCODE_SPACE, 0x39, ' ', ' '},
-    {SDL_SCANCODE_F1, 0x3B, 0, 0},
-    {SDL_SCANCODE_F2, 0x3C, 0, 0},
-    {SDL_SCANCODE_F3, 0x3D, 0, 0},
-    {SDL_SCANCODE_F4, 0x3E, 0, 0},
-    {SDL_SCANCODE_F5, 0x3F, 0, 0},
-    {SDL_SCANCODE_F6, 0x40, 0, 0},
-    {SDL_SCANCODE_F7, 0x41, 0, 0},
-    {SDL_SCANCODE_F8, 0x42, 0, 0},
-    {SDL_SCANCODE_F9, 0x43, 0, 0},
-    {SDL_SCANCODE_F10, 0x44, 0, 0},
-    {SDL_SCANCODE_KP_7, 0x47, 0, 0},
-    {SDL_SCANCODE_KP_8, 0x48, 0, 0},
-    {SDL_SCANCODE_KP_9, 0x49, 0, 0},
-    {SDL_SCANCODE_KP_MINUS, 0x4A, 0, 0},
-    {SDL_SCANCODE_KP_4, 0x4B, 0, 0},
-    {SDL_SCANCODE_KP_5, 0x4C, 0, 0},
-    {SDL_SCANCODE_KP_6, 0x4D, 0, 0},
-    {SDL_SCANCODE_KP_PLUS, 0x4E, 0, 0},
-    {SDL_SCANCODE_KP_1, 0x4F, 0, 0},
-    {SDL_SCANCODE_KP_2, 0x50, 0, 0},
-    {SDL_SCANCODE_KP_3, 0x51, 0, 0},
-    {SDL_SCANCODE_KP_0, 0x52, 0, 0},
-    {SDL_SCANCODE_KP_PERIOD, 0x53, 0, 0},
-    {SDL_SCANCODE_NONUSBACKSLASH, 0x56, 0, 0},
-    {SDL_SCANCODE_F11, 0x57, 0, 0},
-    {SDL_SCANCODE_F12, 0x58, 0, 0},
+    {SDL_SCANCODE_ESCAPE, 0x01},
+    {SDL_SCANCODE_1, 0x02},
+    {SDL_SCANCODE_2, 0x03},
+    {SDL_SCANCODE_3, 0x04},
+    {SDL_SCANCODE_4, 0x05},
+    {SDL_SCANCODE_5, 0x06},
+    {SDL_SCANCODE_6, 0x07},
+    {SDL_SCANCODE_7, 0x08},
+    {SDL_SCANCODE_8, 0x09},
+    {SDL_SCANCODE_9, 0x0A},
+    {SDL_SCANCODE_0, 0x0B},
+    {SDL_SCANCODE_MINUS, 0x0C},
+    {SDL_SCANCODE_EQUALS, 0x0D},
+    {SDL_SCANCODE_BACKSPACE, 0x0E},
+    {SDL_SCANCODE_TAB, 0x0F},
+    {SDL_SCANCODE_Q, 0x10},
+    {SDL_SCANCODE_W, 0x11},
+    {SDL_SCANCODE_E, 0x12},
+    {SDL_SCANCODE_R, 0x13},
+    {SDL_SCANCODE_T, 0x14},
+    {SDL_SCANCODE_Y, 0x15},
+    {SDL_SCANCODE_U, 0x16},
+    {SDL_SCANCODE_I, 0x17},
+    {SDL_SCANCODE_O, 0x18},
+    {SDL_SCANCODE_P, 0x19},
+    {SDL_SCANCODE_LEFTBRACKET, 0x1A},
+    {SDL_SCANCODE_RIGHTBRACKET, 0x1B},
+    {SDL_SCANCODE_RETURN, 0x1C},
+    {SDL_SCANCODE_A, 0x1E},
+    {SDL_SCANCODE_S, 0x1F},
+    {SDL_SCANCODE_D, 0x20},
+    {SDL_SCANCODE_F, 0x21},
+    {SDL_SCANCODE_G, 0x22},
+    {SDL_SCANCODE_H, 0x23},
+    {SDL_SCANCODE_J, 0x24},
+    {SDL_SCANCODE_K, 0x25},
+    {SDL_SCANCODE_L, 0x26},
+    {SDL_SCANCODE_SEMICOLON, 0x27},
+    {SDL_SCANCODE_APOSTROPHE, 0x28},
+    {SDL_SCANCODE_GRAVE, 0x29},
+    {SDL_SCANCODE_BACKSLASH, 0x2B},
+    {SDL_SCANCODE_NONUSHASH, 0x2B},
+    {SDL_SCANCODE_Z, 0x2C},
+    {SDL_SCANCODE_X, 0x2D},
+    {SDL_SCANCODE_C, 0x2E},
+    {SDL_SCANCODE_V, 0x2F},
+    {SDL_SCANCODE_B, 0x30},
+    {SDL_SCANCODE_N, 0x31},
+    {SDL_SCANCODE_M, 0x32},
+    {SDL_SCANCODE_COMMA, 0x33},
+    {SDL_SCANCODE_PERIOD, 0x34},
+    {SDL_SCANCODE_SLASH, 0x35},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x37},
+    {SDL_SCANCODE_SPACE, 0x39},
+    {SDL_SCANCODE_F1, 0x3B},
+    {SDL_SCANCODE_F2, 0x3C},
+    {SDL_SCANCODE_F3, 0x3D},
+    {SDL_SCANCODE_F4, 0x3E},
+    {SDL_SCANCODE_F5, 0x3F},
+    {SDL_SCANCODE_F6, 0x40},
+    {SDL_SCANCODE_F7, 0x41},
+    {SDL_SCANCODE_F8, 0x42},
+    {SDL_SCANCODE_F9, 0x43},
+    {SDL_SCANCODE_F10, 0x44},
+    {SDL_SCANCODE_KP_7, 0x47},
+    {SDL_SCANCODE_KP_8, 0x48},
+    {SDL_SCANCODE_KP_9, 0x49},
+    {SDL_SCANCODE_KP_MINUS, 0x4A},
+    {SDL_SCANCODE_KP_4, 0x4B},
+    {SDL_SCANCODE_KP_5, 0x4C},
+    {SDL_SCANCODE_KP_6, 0x4D},
+    {SDL_SCANCODE_KP_PLUS, 0x4E},
+    {SDL_SCANCODE_KP_1, 0x4F},
+    {SDL_SCANCODE_KP_2, 0x50},
+    {SDL_SCANCODE_KP_3, 0x51},
+    {SDL_SCANCODE_KP_0, 0x52},
+    {SDL_SCANCODE_KP_PERIOD, 0x53},
+    {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
+    {SDL_SCANCODE_F11, 0x57},
+    {SDL_SCANCODE_F12, 0x58},
     // The keys an enhanced keyboard adds give the scan codes of the keypad
     // keys they double, as the BIOS's keyboard service reports them.
-    {SDL_SCANCODE_KP_ENTER, 0x1C, 0, 0},
-    {SDL_SCANCODE_KP_DIVIDE, 0x35, 0, 0},
-    {SDL_SCANCODE_HOME, 0x47, 0, 0},
-    {SDL_SCANCODE_UP, 0x48, 0, 0},
-    {SDL_SCANCODE_PAGEUP, 0x49, 0, 0},
-    {SDL_SCANCODE_LEFT, 0x4B, 0, 0},
-    {SDL_SCANCODE_RIGHT, 0x4D, 0, 0},
-    {SDL_SCANCODE_END, 0x4F, 0, 0},
-    {SDL_SCANCODE_DOWN, 0x50, 0, 0},
-    {SDL_SCANCODE_PAGEDOWN, 0x51, 0, 0},
-    {SDL_SCANCODE_INSERT, 0x52, 0, 0},
-    {SDL_SCANCODE_DELETE, 0x53, 0, 0},
+    {SDL_SCANCODE_KP_ENTER, 0x1C},
+    {SDL_SCANCODE_KP_DIVIDE, 0x35},
+    {SDL_SCANCODE_HOME, 0x47},
+    {SDL_SCANCODE_UP, 0x48},
+    {SDL_SCANCODE_PAGEUP, 0x49},
+    {SDL_SCANCODE_LEFT, 0x4B},
+    {SDL_SCANCODE_RIGHT, 0x4D},
+    {SDL_SCANCODE_END, 0x4F},
+    {SDL_SCANCODE_DOWN, 0x50},
+    {SDL_SCANCODE_PAGEDOWN, 0x51},
+    {SDL_SCANCODE_INSERT, 0x52},
+    {SDL_SCANCODE_DELETE, 0x53},
 };
 
 int sdl_scan_code(SDL_Scancode place)
@@ -206,13 +204,13 @@ int sdl_key_word(SDL_Scancode place, SDL_Keycode key, uint16_t mod)
     switch (scan)
     {
     case 0x01:
-        return 0x011B;
+        return WORD_ESC;
     case 0x0E:
-        return ctrl ? 0x0E7F : 0x0E08;
+        return ctrl ? 0x0E7F : WORD_BS;
     case 0x0F:
-        return shift ? 0x0F00 : 0x0F09;
+        return shift ? 0x0F00 : WORD_TAB;
     case 0x1C:
-        return ctrl ? 0x1C0A : 0x1C0D;
+        return ctrl ? 0x1C0A : WORD_RETURN;
     default:
         break;
     }
@@ -267,14 +265,7 @@ int sdl_char_word(unsigned char c, int scan)
     }
     if (scan == 0)
     {
-        for (const KEY_PLACE &k : PLACES)
-        {
-            if (k.plain == (char)c || k.shifted == (char)c)
-            {
-                scan = k.scan;
-                break;
-            }
-        }
+        scan = key_scan_of_char(c);
     }
     return scan << 8 | c;
 }

@@ -1,7 +1,7 @@
 // speaker.h -- the PC speaker's sound, made sample by sample.
 //
-// Timer channel 2 drives the speaker with a square wave of 1193180 /
-// divisor Hz while both gate bits of port 61h are set. The square is made
+// Timer channel 2 drives the speaker with a square wave of
+// PLAT_TIMER_HZ / divisor Hz while both gate bits of port 61h are set. The square is made
 // band-limited (each step smoothed over a sample by a polynomial, so no
 // alias folds back into the audible band), faded in and out over two
 // milliseconds so that switching never clicks, and then filtered as a
@@ -15,10 +15,12 @@
 
 #pragma once
 
+#include "platform/platform.h"
+
 #include <atomic>
 #include <cstdint>
 
-constexpr double SPEAKER_CLOCK = 1193180.0;
+constexpr double SPEAKER_CLOCK = PLAT_TIMER_HZ;
 
 struct SPEAKER
 {

@@ -3,10 +3,13 @@
 
 #include "game/game.h"
 #include "game/play.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
 #include "media/tune.h"
+#include "platform/cga.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "players/player.h"
 #include "questions/choice.h"
 #include "questions/data.h"
@@ -115,7 +118,7 @@ void MACHINE::type(const char *text)
 std::vector<std::string> screen_lines()
 {
     char lines[25][41];
-    headless_read_screen(font8x8, lines);
+    screen_text_read(font8x8, lines);
     return std::vector<std::string>(std::begin(lines), std::end(lines));
 }
 
@@ -132,8 +135,7 @@ std::vector<uint8_t> frame_copy()
 
 int frame_pixel(int x, int y)
 {
-    uint8_t b = plat_frame()[row_offsets[y] + x / 4];
-    return (b >> (6 - 2 * (x & 3))) & 3;
+    return cga_pixel(x, y);
 }
 
 void write_file(const std::string &path, const std::vector<uint8_t> &bytes)

@@ -4,18 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/key_words.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 // Key words as the BIOS gives them.
-constexpr uint16_t W_RET = 0x1C0D;
-constexpr uint16_t W_ESC = 0x011B;
-constexpr uint16_t W_UP = 0x4800;
-constexpr uint16_t W_DOWN = 0x5000;
-constexpr uint16_t W_BS = 0x0E08;
-constexpr uint16_t W_DEL = 0x5300;
+constexpr uint16_t W_RET = WORD_RETURN;
+constexpr uint16_t W_ESC = WORD_ESC;
+constexpr uint16_t W_UP = WORD_UP;
+constexpr uint16_t W_DOWN = WORD_DOWN;
+constexpr uint16_t W_BS = WORD_BS;
+constexpr uint16_t W_DEL = WORD_DEL;
 
 // Each test starts on a reset machine with its own run directory and the
 // game at rest: the screen up with its full-screen window and message

@@ -4,7 +4,7 @@
 
 #include "game/closing.h"
 #include "game/game.h"
-#include "platform/bios.h"
+#include "platform/dos_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "players/player.h"
@@ -164,7 +164,7 @@ void fuzz_machine(int game_data)
     headless_set_dir(dir.c_str());
     if (game_data)
     {
-        bios_read_dir(DEPORTMENT_GAME_DIR, is_player_file);
+        dos_read_dir(DEPORTMENT_GAME_DIR, is_player_file);
     }
     fuzz_keys(FUZZ_PART{nullptr, 0});
     scr_init();

@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "media/figure.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
 #include "platform/platform.h"
 #include "screen/scr.h"

@@ -4,7 +4,7 @@
 #include "game/closing.h"
 #include "game/game.h"
 #include "game/program.h"
-#include "platform/bios.h"
+#include "platform/keyboard.h"
 #include "platform/headless/headless.h"
 #include "players/player.h"
 #include "screen/scr.h"
@@ -147,7 +147,7 @@ TEST_F(ClosingTest, SwitchedOffResumesOnlyAGameWithItsCareer)
                     {
                         if (row.find(c.screen) != std::string::npos)
                         {
-                            bios_break_handler();
+                            keyboard_break_handler();
                         }
                     }
                     return (int)W_RET;

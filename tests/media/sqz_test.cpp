@@ -2,8 +2,9 @@
 #include "common/fixture.h"
 
 #include "game/game.h"
+#include "media/scenes.h"
 #include "media/sqz.h"
-#include "platform/bios.h"
+#include "platform/cga.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
@@ -112,9 +113,9 @@ TEST_F(SqzTest, PictureSetsItsPalette)
         std::vector<uint8_t> p =
             picture(2, 1, {1, 2, 3, 4}, c.palette, c.background);
         sqz_show(p.data(), (int)p.size(), 0, 0);
-        EXPECT_EQ(bios_video.mode_control, c.mode_control);
-        EXPECT_EQ(bios_video.palette, c.palette_set);
-        EXPECT_EQ(bios_video.background, c.background_set);
+        EXPECT_EQ(cga_video.mode_control, c.mode_control);
+        EXPECT_EQ(cga_video.palette, c.palette_set);
+        EXPECT_EQ(cga_video.background, c.background_set);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "common/fixture.h"
 
 #include "media/sqz.h"
-#include "platform/bios.h"
+#include "platform/cga.h"
 #include "platform/platform.h"
 
 using ColoursTest = MACHINE;
@@ -34,7 +34,7 @@ TEST_F(ColoursTest, RegistersSelectTheColours)
         SCOPED_TRACE(c.name);
         set_palette(c.palette, c.background);
         uint32_t rgb[4];
-        bios_colours(rgb);
+        cga_colours(rgb);
         for (int i = 0; i < 4; i++)
         {
             EXPECT_EQ(rgb[i], c.rgb[i]) << i;
@@ -47,13 +47,13 @@ TEST_F(ColoursTest, GreenMonitorShowsShadesByBrightness)
     plat_monitor(1);
     set_palette(1, 0x10);
     uint32_t rgb[4];
-    bios_colours(rgb);
+    cga_colours(rgb);
     EXPECT_EQ(rgb[0], 0x000000u);
     // Every shade is green, and brighter colours are brighter greens.
     uint32_t last = 0;
     for (int n = 0; n < 16; n++)
     {
-        uint32_t g = bios_green((uint8_t)n);
+        uint32_t g = cga_green((uint8_t)n);
         EXPECT_GE((g >> 8) & 0xFF, (g >> 16) & 0xFF);
         EXPECT_GE((g >> 8) & 0xFF, g & 0xFF);
         if (n == 7 || n == 15)
@@ -62,8 +62,8 @@ TEST_F(ColoursTest, GreenMonitorShowsShadesByBrightness)
         }
         last = n == 7 ? g : last;
     }
-    EXPECT_EQ(rgb[3], bios_green(15));
+    EXPECT_EQ(rgb[3], cga_green(15));
     plat_monitor(0);
-    bios_colours(rgb);
+    cga_colours(rgb);
     EXPECT_EQ(rgb[3], 0xFFFFFFu);
 }

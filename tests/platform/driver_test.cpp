@@ -2,7 +2,7 @@
 // program in its script and interactive modes.
 #include "common/fixture.h"
 
-#include "platform/bios.h"
+#include "platform/dos_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "players/player.h"
@@ -185,12 +185,12 @@ TEST_F(ReadingTest, PlayerFilesAreNeverReadFromTheDataFolder)
     std::filesystem::create_directory(data);
     write_file(data + "/et.das", {'|', '~'});
     write_file(data + "/plr1.toe", std::vector<uint8_t>(641, 'x'));
-    bios_read_dir(data.c_str(), is_player_file);
+    dos_read_dir(data.c_str(), is_player_file);
     int handle = plat_file_open("et.das");
     EXPECT_GE(handle, 0);
     plat_file_close(handle);
     EXPECT_EQ(plat_file_open("plr1.toe"), -1);
-    bios_read_dir("", nullptr);
+    dos_read_dir("", nullptr);
 }
 
 TEST(Driver, InteractiveEndOfInputExitsThree)

@@ -2,6 +2,7 @@
 // window's picture and the speaker's sound.
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/speaker.h"
@@ -378,7 +379,7 @@ static const uint32_t COLOURS[4] = {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
 
 static void put_pixel(uint8_t *frame, int x, int y, int v)
 {
-    uint8_t &b = frame[(y & 1) * 8192 + (y >> 1) * 80 + x / 4];
+    uint8_t &b = frame[plat_row_start(y) + x / 4];
     int shift = 6 - 2 * (x & 3);
     b = (uint8_t)((b & ~(3 << shift)) | v << shift);
 }
@@ -400,7 +401,7 @@ static uint32_t covered(const uint8_t *frame, int i, int j, int w, int h)
             {
                 continue;
             }
-            int b = frame[(y & 1) * 8192 + (y >> 1) * 80 + x / 4];
+            int b = frame[plat_row_start(y) + x / 4];
             uint32_t c = COLOURS[(b >> (6 - 2 * (x & 3))) & 3];
             for (int k = 0; k < 3; k++)
             {

@@ -16,8 +16,7 @@
 #include "tools/sqz/sqz_png.h"
 
 #include "media/sqz.h"
-#include "platform/bios.h"
-#include "platform/headless/headless.h"
+#include "platform/cga.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 
@@ -448,12 +447,12 @@ static int run_decode(int argc, char **argv)
         image.resize(SQZ_CAPACITY);
     }
 
-    headless_reset();
+    cga_reset();
     plat_set_mode(0x04);
     color_flag = 1;
     sqz_show(image.data(), (int)image.size(), column, row);
     uint32_t rgb[4];
-    bios_colours(rgb);
+    cga_colours(rgb);
 
     SQZ_PICTURE area;
     if (full)

@@ -4,7 +4,7 @@
 #include "tools/sqz/sqz_png.h"
 
 #include "media/sqz.h"
-#include "platform/bios.h"
+#include "platform/cga.h"
 #include "platform/platform.h"
 
 #include <png.h>
@@ -31,7 +31,7 @@ void sqz_colours(uint8_t palette, uint8_t background, uint32_t rgb[4])
 {
     plat_set_mode(0x04);
     set_palette(palette, background);
-    bios_colours(rgb);
+    cga_colours(rgb);
 }
 
 int sqz_nearest(uint32_t colour, const uint32_t rgb[4])

@@ -8,7 +8,7 @@
 // value of the nearest of the four colours shown: the least squared RGB
 // distance, the lower value on a tie. A fully transparent pixel is colour
 // 0; other alpha is ignored. The four colours come from the machine's own
-// palette table (bios_colours), so the converter and the game agree.
+// palette table (cga_colours), so the converter and the game agree.
 
 #pragma once
 
@@ -19,7 +19,7 @@
 #include <vector>
 
 // The colours (0x00RRGGBB) of pixel values 0-3 for a picture's palette and
-// background, as the game shows them: sets the headless machine to mode
+// background, as the game shows them: sets the machine to mode
 // 0x04 (which clears its frame), sets the palette and reads them back.
 void sqz_colours(uint8_t palette, uint8_t background, uint32_t rgb[4]);
 

@@ -1,0 +1,264 @@
+// dos_files.cpp -- the DOS file services on the host's files.
+
+#include "platform/dos_files.h"
+#include "platform/platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// DOS keeps a handful of handles; these are the program's own.
+constexpr int FILE_HANDLES = 16;
+static int file_fds[FILE_HANDLES];
+static int file_used[FILE_HANDLES];
+// Folders of any length the host takes: a long one is never cut.
+static std::string file_dir;
+static std::string read_dir;
+
+void dos_file_dir(const char *dir)
+{
+    file_dir = dir ? dir : "";
+}
+
+// Names the second folder never gives.
+static int (*read_dir_skips)(const char *name);
+
+void dos_read_dir(const char *dir, int (*skip)(const char *name))
+{
+    read_dir = dir ? dir : "";
+    read_dir_skips = skip;
+}
+
+// The host path of a name in a directory.
+static std::string path_in(const std::string &dir, const char *name)
+{
+    return dir.empty() ? std::string(name) : dir + "/" + name;
+}
+
+// The host path of a name in the run's directory.
+static std::string host_path(const char *name)
+{
+    return path_in(file_dir, name);
+}
+
+static int new_handle(int fd)
+{
+    if (fd < 0)
+    {
+        return -1;
+    }
+    for (int h = 0; h < FILE_HANDLES; h++)
+    {
+        if (!file_used[h])
+        {
+            file_used[h] = 1;
+            file_fds[h] = fd;
+            // Handles 0-4 belong to DOS's standard devices.
+            return h + 5;
+        }
+    }
+    close(fd);
+    return -1;
+}
+
+static int handle_fd(int handle)
+{
+    int h = handle - 5;
+    if (h < 0 || h >= FILE_HANDLES || !file_used[h])
+    {
+        return -1;
+    }
+    return file_fds[h];
+}
+
+// Opens path for reading if it is a regular file; the descriptor, or -1
+// with errno set. A pipe or device is opened without waiting for a writer
+// and refused.
+static int open_regular(const char *path, int flags)
+{
+    int fd = open(path, flags | O_NONBLOCK, 0644);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) < 0 || !S_ISREG(st.st_mode))
+    {
+        close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    // Reads and writes of a regular file never wait anyhow.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int plat_file_open(const char *name)
+{
+    int fd = open_regular(host_path(name).c_str(), O_RDONLY);
+    if (fd < 0 && errno == ENOENT && !read_dir.empty() &&
+        !(read_dir_skips && read_dir_skips(name)))
+    {
+        fd = open_regular(path_in(read_dir, name).c_str(), O_RDONLY);
+    }
+    if (fd < 0)
+    {
+        return errno == ENOENT || errno == ENOTDIR ? -1 : FILE_NOT_OPENED;
+    }
+    return new_handle(fd);
+}
+
+// A disk that refuses new files, for tests of the save.
+static int creates_fail;
+
+void dos_fail_creates(int on)
+{
+    creates_fail = on;
+}
+
+int plat_file_create(const char *name)
+{
+    if (creates_fail)
+    {
+        return -1;
+    }
+    return new_handle(
+        open_regular(host_path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC));
+}
+
+int plat_file_create_unique(const char *stem, char *name)
+{
+    if (creates_fail || strlen(stem) > 8)
+    {
+        return -1;
+    }
+    // Start where another program is unlikely to, and take the first
+    // name nothing has: a leftover file or folder only costs a number.
+    static unsigned next = (unsigned)getpid() * 7919u;
+    for (int tries = 0; tries < 1000; tries++)
+    {
+        snprintf(name, 16, "%s%03u", stem, next++ % 1000);
+        int fd = open(host_path(name).c_str(), O_WRONLY | O_CREAT | O_EXCL,
+                      0644);
+        if (fd >= 0)
+        {
+            return new_handle(fd);
+        }
+        if (errno != EEXIST)
+        {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+int plat_file_read(int handle, void *buffer, uint16_t count)
+{
+    int fd = handle_fd(handle);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    // One DOS read gives all it can; the host may give less at a time.
+    int total = 0;
+    while (total < count)
+    {
+        ssize_t n = read(fd, (uint8_t *)buffer + total, count - total);
+        if (n < 0)
+        {
+            return -1;
+        }
+        if (n == 0)
+        {
+            break;
+        }
+        total += (int)n;
+    }
+    return total;
+}
+
+// Bytes the next writes may still put on the disk; -1 for no limit.
+static long write_room = -1;
+
+void dos_write_room(long bytes)
+{
+    write_room = bytes;
+}
+
+int plat_file_write(int handle, const void *buffer, uint16_t count)
+{
+    int fd = handle_fd(handle);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    if (write_room >= 0 && count > write_room)
+    {
+        count = (uint16_t)write_room;
+    }
+    if (write_room >= 0)
+    {
+        write_room -= count;
+    }
+    int total = 0;
+    while (total < count)
+    {
+        ssize_t n =
+            write(fd, (const uint8_t *)buffer + total, count - total);
+        if (n <= 0)
+        {
+            // A full disk writes short; DOS reports the bytes written.
+            return total > 0 ? total : (n < 0 ? -1 : 0);
+        }
+        total += (int)n;
+    }
+    return total;
+}
+
+int plat_file_close(int handle)
+{
+    int fd = handle_fd(handle);
+    if (fd < 0)
+    {
+        return -1;
+    }
+    file_used[handle - 5] = 0;
+    return close(fd) == 0 ? 0 : -1;
+}
+
+int plat_file_commit(int handle)
+{
+    int fd = handle_fd(handle);
+    return fd >= 0 && fsync(fd) == 0 ? 1 : -1;
+}
+
+int plat_file_rename(const char *from, const char *to)
+{
+    return rename(host_path(from).c_str(), host_path(to).c_str()) == 0 ? 0
+                                                                      : -1;
+}
+
+int plat_file_delete(const char *name)
+{
+    return unlink(host_path(name).c_str()) == 0 ? 0 : -1;
+}
+
+void dos_files_reset()
+{
+    write_room = -1;
+    creates_fail = 0;
+    read_dir.clear();
+    read_dir_skips = nullptr;
+    for (int h = 0; h < FILE_HANDLES; h++)
+    {
+        if (file_used[h])
+        {
+            close(file_fds[h]);
+            file_used[h] = 0;
+        }
+    }
+}

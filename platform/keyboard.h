@@ -1,0 +1,23 @@
+// keyboard.h -- the BIOS keyboard buffer, filled by a backend.
+//
+// The buffer is the BIOS's ring of 16 words, of which 15 can be used; a
+// key pushed into a full buffer is dropped. plat_key_test asks the
+// backend for keys (backend_keys_wanted) whenever it finds the buffer
+// empty. Not for the game: only platform/ and tests include this header.
+
+#pragma once
+
+#include <cstdint>
+
+// Puts a key word into the buffer; 1, or 0 when the buffer is full.
+int keyboard_push(uint16_t key);
+
+// The keys waiting in the buffer.
+int keyboard_count();
+
+// The Ctrl-Break handler the program has set, or null; a backend calls
+// it when the machine is about to be switched off.
+extern void (*keyboard_break_handler)();
+
+// An empty buffer and no break handler, as at power-on.
+void keyboard_reset();

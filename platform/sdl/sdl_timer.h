@@ -1,0 +1,26 @@
+// sdl_timer.h -- the desktop's clock: the BIOS count from the host's
+// monotonic clock, and the program's sleeps between its polls.
+
+#pragma once
+
+#include <cstdint>
+
+// The host's monotonic clock in nanoseconds: the clock of the BIOS count,
+// of the port writes and of the sound card's buffers alike.
+int64_t timer_now_ns();
+
+// Starts the count at the local time of day, as the BIOS does at boot.
+void timer_start();
+
+// The BIOS count now, and the moment (ns) it next changes.
+uint32_t timer_ticks_now();
+int64_t timer_next_tick_ns();
+
+// Sleeps the program's thread until the monotonic clock reads until (ns),
+// or timer_wake is called.
+void timer_sleep_until(int64_t until);
+
+// Ends the program's sleep early, from any thread; timer_wake_from_signal
+// is the same for a signal handler, and may leave a wake-up over.
+void timer_wake();
+void timer_wake_from_signal();
