@@ -41,30 +41,13 @@ static int read_slots()
         player_file_name(s + 1, name, sizeof name);
         slot_used[s] = SLOT_FREE;
         snprintf(slot_lines[s], sizeof slot_lines[s], "%s", FREE_LINE);
-        int handle = plat_file_open(name);
-        if (handle == FILE_NOT_OPENED)
-        {
-            unreadable = 1;
-            slot_used[s] = SLOT_UNREADABLE;
-            snprintf(slot_lines[s], sizeof slot_lines[s], "%s",
-                     UNREADABLE_LINE);
-            continue;
-        }
-        if (handle < 0)
-        {
-            continue;
-        }
         // A file shorter than a name shows what it has; bytes it lacks
-        // end the name.
+        // end the name. One that is there but cannot be opened or read is
+        // unreadable; only a missing one leaves the slot free.
+        int handle = plat_file_open(name);
         char bytes[PLAYER_NAME_SIZE] = {};
-        if (plat_file_read(handle, bytes, PLAYER_NAME_SIZE) < 0)
-        {
-            unreadable = 1;
-            slot_used[s] = SLOT_UNREADABLE;
-            snprintf(slot_lines[s], sizeof slot_lines[s], "%s",
-                     UNREADABLE_LINE);
-        }
-        else
+        if (handle >= 0 &&
+            plat_file_read(handle, bytes, PLAYER_NAME_SIZE) >= 0)
         {
             slot_used[s] = SLOT_USED;
             char shown[17] = {};
@@ -76,7 +59,17 @@ static int read_slots()
             }
             snprintf(slot_lines[s], sizeof slot_lines[s], "  %s", shown);
         }
-        plat_file_close(handle);
+        else if (handle != -1)
+        {
+            slot_used[s] = SLOT_UNREADABLE;
+            snprintf(slot_lines[s], sizeof slot_lines[s], "%s",
+                     UNREADABLE_LINE);
+            unreadable = 1;
+        }
+        if (handle >= 0)
+        {
+            plat_file_close(handle);
+        }
     }
     return unreadable;
 }

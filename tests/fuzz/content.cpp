@@ -1,5 +1,6 @@
 // content.cpp -- one source built and turned back on its own.
 #include "fuzz/content.h"
+#include "fuzz/fuzz.h"
 
 #include "questions/data.h"
 
@@ -89,4 +90,18 @@ int content_reverse(const std::string &path, const PACK_FILES &files,
     }
     text = sources[path];
     return 1;
+}
+
+void content_check_round_trip(const std::string &path,
+                              const PACK_FILES &built)
+{
+    std::string back;
+    FUZZ_CHECK(content_reverse(path, built, back) == 1);
+    PACK_FILES rebuilt;
+    PACK_LOG log = {};
+    FUZZ_CHECK(content_build_text(path, back, rebuilt, log) == 1);
+    FUZZ_CHECK(rebuilt == built);
+    std::string again;
+    FUZZ_CHECK(content_reverse(path, rebuilt, again) == 1);
+    FUZZ_CHECK(again == back);
 }

@@ -26,3 +26,8 @@ int content_build_text(const std::string &path, const std::string &text,
 // do not give it.
 int content_reverse(const std::string &path, const PACK_FILES &files,
                     std::string &text);
+
+// Files built by the compiler turn back into a source that builds to the
+// same bytes and turns back into itself; a fuzz failure otherwise.
+void content_check_round_trip(const std::string &path,
+                              const PACK_FILES &built);

@@ -52,14 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(log.errors.empty());
 
-    std::string back;
-    FUZZ_CHECK(content_reverse(path, built, back) == 1);
-    PACK_FILES rebuilt;
-    PACK_LOG again = {};
-    FUZZ_CHECK(content_build_text(path, back, rebuilt, again) == 1);
-    FUZZ_CHECK(rebuilt == built);
-    std::string back_again;
-    FUZZ_CHECK(content_reverse(path, rebuilt, back_again) == 1);
-    FUZZ_CHECK(back_again == back);
+    content_check_round_trip(path, built);
     return 0;
 }

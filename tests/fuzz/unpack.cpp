@@ -61,14 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // to the same bytes and turns back into itself; the first source
         // may differ where the files had what the compiler evens out,
         // such as spaces at a text's end.
-        std::string back;
-        FUZZ_CHECK(content_reverse(path, built, back) == 1);
-        PACK_FILES rebuilt;
-        FUZZ_CHECK(content_build_text(path, back, rebuilt, log) == 1);
-        FUZZ_CHECK(rebuilt == built);
-        std::string again;
-        FUZZ_CHECK(content_reverse(path, rebuilt, again) == 1);
-        FUZZ_CHECK(again == back);
+        content_check_round_trip(path, built);
     }
     return 0;
 }

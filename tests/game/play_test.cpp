@@ -118,28 +118,32 @@ static std::string joined(const std::string &text)
     return out;
 }
 
-// The items of a built data file; packed spaces unpacked when asked.
-static std::vector<std::string> file_items(const std::string &path,
-                                           int packed)
+// A built data file read whole, with the NUL after its bytes that the
+// game's own buffers have, so that the game's item code reads it.
+struct LOADED
 {
-    std::vector<std::string> items(1);
-    for (uint8_t b : read_file(path))
+    std::vector<uint8_t> bytes;
+    DATA_FILE file;
+};
+
+static void load(LOADED &l, const std::string &path)
+{
+    l.bytes = read_file(path);
+    int16_t count = (int16_t)l.bytes.size();
+    l.bytes.push_back(0);
+    l.file = {l.bytes.data(), (uint16_t)count, count};
+}
+
+// Item n as the game copies it out; packed spaces unpacked when asked.
+static std::string item(const LOADED &l, int n, int packed)
+{
+    char text[TEXT_SIZE];
+    copy_item(text, sizeof text, indexed_item(l.file, n));
+    if (packed)
     {
-        if (b == ITEM_SEP)
-        {
-            items.emplace_back();
-        }
-        else if (packed && (b & 0x80))
-        {
-            items.back() += ' ';
-            items.back() += (char)(b & 0x7F);
-        }
-        else
-        {
-            items.back() += (char)b;
-        }
+        unpack_text(text);
     }
-    return items;
+    return text;
 }
 
 // What answers each text a player may be asked right: the answer to
@@ -167,43 +171,45 @@ static void add_answer(ANSWER_KEY &key, const std::string &asked,
 static ANSWER_KEY answer_key(const std::string &dir)
 {
     ANSWER_KEY key;
-    std::vector<uint8_t> indexes[2] = {read_file(dir + "/et0.qax"),
-                                       read_file(dir + "/et1.qax")};
+    LOADED indexes[2];
+    load(indexes[0], dir + "/et0.qax");
+    load(indexes[1], dir + "/et1.qax");
     for (int f = 0; f < QUESTION_FILES; f++)
     {
-        const std::vector<uint8_t> &index = indexes[f >= NATIONAL_FILES];
-        std::vector<std::string> items =
-            file_items(dir + "/et" + std::to_string(f) + ".qas", 1);
+        const LOADED &index = indexes[f >= NATIONAL_FILES];
+        LOADED texts;
+        load(texts, dir + "/et" + std::to_string(f) + ".qas");
         for (int q = 0; q < question_counts[f]; q++)
         {
-            size_t at = INDEX_RECORD * (size_t)(base(f) + q);
-            if (at + INDEX_RECORD > index.size())
+            if (INDEX_RECORD * (base(f) + q + 1) > index.file.count)
             {
                 ADD_FAILURE() << "no index record for file " << f;
                 return key;
             }
-            const uint8_t *r = &index[at];
-            auto item = [&](int n)
-            { return n < (int)items.size() ? items[n] : std::string(); };
+            uint8_t r[INDEX_RECORD];
+            read_record(index.file, base(f) + q, r);
             int typed = r[2] == TYPED_ANSWER;
-            add_answer(key, item(r[1]), {typed, item(typed ? r[3] : r[2])});
+            add_answer(key, item(texts, r[1], 1),
+                       {typed, item(texts, typed ? r[3] : r[2], 1)});
         }
     }
     for (int c = 0; c < CAREERS; c++)
     {
         std::string n = std::to_string(c);
-        std::vector<std::string> texts = file_items(dir + "/id" + n + ".qas",
-                                                    0);
-        std::vector<uint8_t> boss = read_file(dir + "/id" + n + ".qax");
-        for (size_t k = 0; k + INDEX_RECORD <= boss.size(); k += INDEX_RECORD)
+        LOADED texts, boss, ap;
+        load(texts, dir + "/id" + n + ".qas");
+        load(boss, dir + "/id" + n + ".qax");
+        load(ap, dir + "/car" + n + ".ap");
+        for (int k = 0; INDEX_RECORD * (k + 1) <= boss.file.count; k++)
         {
-            add_answer(key, texts.at(boss[k + 1]), {0, texts.at(boss[k + 2])});
+            uint8_t r[INDEX_RECORD];
+            read_record(boss.file, k, r);
+            add_answer(key, item(texts, r[1], 0), {0, item(texts, r[2], 0)});
         }
-        std::vector<std::string> ap = file_items(dir + "/car" + n + ".ap", 0);
         for (int m = FIRST_INVITATION_MONTH; m <= LAST_INVITATION_MONTH; m++)
         {
-            add_answer(key, ap.at(m + INVITATION_ITEM),
-                       {1, ap.at(m + INVITATION_KEYWORD_ITEM)});
+            add_answer(key, item(ap, m + INVITATION_ITEM, 0),
+                       {1, item(ap, m + INVITATION_KEYWORD_ITEM, 0)});
         }
     }
     return key;

@@ -298,7 +298,8 @@ TEST(PackFolder, IndexesPlaceEachFileAtItsBase)
     PACK_LOG log = {};
     ASSERT_EQ(pack_folder(std::string(DEPORTMENT_DATA) + "/no-such-folder",
                           files, log), 1);
-    ASSERT_EQ(log.stand_ins, QUESTION_FILES + CAREERS + 1);
+    ASSERT_EQ(log.stand_in_names.size(),
+              (size_t)(QUESTION_FILES + CAREERS + 1));
     ASSERT_EQ(files["et0.qax"].size(), 338u * INDEX_RECORD);
     ASSERT_EQ(files["et1.qax"].size(), 424u * INDEX_RECORD);
     struct
@@ -344,7 +345,7 @@ TEST(PackFolder, ReverseGivesSourcesThatBuildTheSameFiles)
     PACK_FILES again;
     PACK_LOG log2 = {};
     ASSERT_EQ(pack_folder(dir, again, log2), 1);
-    EXPECT_EQ(log2.stand_ins, 0);
+    EXPECT_TRUE(log2.stand_in_names.empty());
     EXPECT_EQ(again, files);
     std::filesystem::remove_all(dir);
 }
@@ -597,7 +598,7 @@ TEST(PackCareer, BuildsTextsIndexAndAppointments)
     PACK_FILES files;
     PACK_LOG log = {};
     ASSERT_EQ(pack_career(3, nullptr, files, log), 1);
-    EXPECT_EQ(log.stand_ins, 1);
+    EXPECT_EQ(log.stand_in_names.size(), 1u);
     ASSERT_EQ(files["id3.qax"].size(), 40u);
     VIEW texts, ap;
     view(texts, files["id3.qas"], CAREER_TEXT_CAPACITY);

@@ -611,7 +611,6 @@ int pack_question_file(int file, const PACK_SOURCE *source,
     {
         made = stand_in_questions(file);
         source = &made;
-        log.stand_ins++;
         log.stand_in_names.push_back("questions/et" + std::to_string(file) +
                                      ".txt");
     }
@@ -742,7 +741,6 @@ int pack_career(int career, const PACK_SOURCE *source, PACK_FILES &files,
     {
         made = stand_in_career(career);
         source = &made;
-        log.stand_ins++;
         log.stand_in_names.push_back("careers/career" +
                                      std::to_string(career) + ".txt");
     }
@@ -891,7 +889,6 @@ int pack_remarks(const PACK_SOURCE *source, PACK_FILES &files,
     {
         made = stand_in_remarks();
         source = &made;
-        log.stand_ins++;
         log.stand_in_names.push_back("remarks.txt");
     }
     const std::string &path = source->path;

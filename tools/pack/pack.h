@@ -38,7 +38,6 @@ struct PACK_LOG
 {
     std::vector<std::string> errors;
     std::vector<std::string> notes;
-    int stand_ins;
     std::vector<std::string> stand_in_names; // sources built as stand-ins
     std::vector<std::string> missing_pictures; // names with no NAME.png
 };
