@@ -2,7 +2,7 @@
 // sleeps of the program's polls.
 
 #include "platform/sdl/sdl_timer.h"
-#include "platform/platform.h"
+#include "platform/host_clock.h"
 
 #include <cerrno>
 #include <ctime>
@@ -12,9 +12,8 @@
 // signal; posting a semaphore is allowed in a signal handler.
 static sem_t wake;
 
-// The clock: the BIOS count at the start, and when that was.
-static uint32_t start_ticks;
-static int64_t start_ns;
+// The clock: the BIOS count from the start.
+static HOST_CLOCK bios_clock;
 
 int64_t timer_now_ns()
 {
@@ -29,10 +28,8 @@ void timer_start()
     time_t now = time(nullptr);
     struct tm local;
     localtime_r(&now, &local);
-    uint64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    start_ticks =
-        (uint32_t)(seconds * PLAT_TIMER_HZ / 65536 % PLAT_TICKS_A_DAY);
-    start_ns = timer_now_ns();
+    host_clock_start(bios_clock, timer_now_ns(),
+                     local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
 void timer_wake()
@@ -60,25 +57,12 @@ void timer_sleep_until(int64_t until)
     }
 }
 
-// The BIOS count at a moment: ticks since local midnight, PLAT_TIMER_HZ /
-// 65536 a second, wrapping at midnight.
-static uint64_t ticks_done(int64_t ns)
-{
-    uint64_t us = (uint64_t)(ns - start_ns) / 1000;
-    return us * PLAT_TIMER_HZ / 65536000000ull;
-}
-
 uint32_t timer_ticks_now()
 {
-    return (uint32_t)((start_ticks + ticks_done(timer_now_ns())) %
-                      PLAT_TICKS_A_DAY);
+    return host_clock_ticks(bios_clock, timer_now_ns());
 }
 
-// When the count next changes.
 int64_t timer_next_tick_ns()
 {
-    uint64_t done = ticks_done(timer_now_ns());
-    uint64_t us =
-        ((done + 1) * 65536000000ull + PLAT_TIMER_HZ - 1) / PLAT_TIMER_HZ;
-    return start_ns + (int64_t)us * 1000;
+    return host_clock_next_tick(bios_clock, timer_now_ns());
 }
