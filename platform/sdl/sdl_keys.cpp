@@ -1,7 +1,7 @@
 // sdl_keys.cpp -- host keys to BIOS key words.
 
 #include "platform/sdl/sdl_keys.h"
-#include "platform/key_words.h"
+#include "platform/key_press.h"
 
 struct KEY_PLACE
 {
@@ -119,153 +119,29 @@ int sdl_scan_code(SDL_Scancode place)
     return 0;
 }
 
-// The cursor and editing block, alone and with Ctrl; 0 for none.
-struct CURSOR_KEY
-{
-    uint8_t scan;
-    uint8_t with_ctrl;
-};
-
-static const CURSOR_KEY CURSOR_KEYS[] = {
-    {0x47, 0x77}, // Home
-    {0x48, 0},    // Up
-    {0x49, 0x84}, // PgUp
-    {0x4B, 0x73}, // Left
-    {0x4D, 0x74}, // Right
-    {0x4F, 0x75}, // End
-    {0x50, 0},    // Down
-    {0x51, 0x76}, // PgDn
-    {0x52, 0},    // Ins
-    {0x53, 0},    // Del
-};
-
-static int cursor_word(int scan, int ctrl)
-{
-    for (const CURSOR_KEY &k : CURSOR_KEYS)
-    {
-        if (k.scan == scan)
-        {
-            if (!ctrl)
-            {
-                return scan << 8;
-            }
-            return k.with_ctrl ? k.with_ctrl << 8 : KEY_NOTHING;
-        }
-    }
-    return KEY_NOTHING;
-}
-
-static int is_keypad_digit(SDL_Scancode place)
-{
-    return (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_0) ||
-           place == SDL_SCANCODE_KP_PERIOD;
-}
-
 int sdl_key_word(SDL_Scancode place, SDL_Keycode key, uint16_t mod)
 {
-    int scan = sdl_scan_code(place);
-    int shift = (mod & KMOD_SHIFT) != 0;
-    int ctrl = (mod & KMOD_CTRL) != 0;
+    KEY_PRESS k = {};
+    k.scan = sdl_scan_code(place);
+    k.letter = key >= SDLK_a && key <= SDLK_z ? 'a' + (key - SDLK_a) : 0;
+    k.shift = (mod & KMOD_SHIFT) != 0;
+    k.ctrl = (mod & KMOD_CTRL) != 0;
     // The right Alt is the layouts' AltGr, which types characters.
-    int alt = (mod & KMOD_LALT) != 0;
-    if (scan == 0)
+    k.alt = (mod & KMOD_LALT) != 0;
+    k.num_lock = (mod & KMOD_NUM) != 0;
+    if ((place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_0) ||
+        place == SDL_SCANCODE_KP_PERIOD)
     {
-        return KEY_NOTHING;
+        k.keypad = KEYPAD_DIGIT;
     }
-    if (scan >= 0x3B && scan <= 0x44)
+    else if (place == SDL_SCANCODE_KP_5)
     {
-        // F1-F10, and with Shift, Ctrl or Alt each a row of its own.
-        int n = scan - 0x3B;
-        int row = alt ? 0x68 : ctrl ? 0x5E : shift ? 0x54 : 0x3B;
-        return (row + n) << 8;
+        k.keypad = KEYPAD_FIVE;
     }
-    if (scan == 0x57 || scan == 0x58)
-    {
-        return KEY_NOTHING; // F11 and F12 came after the BIOS's service
-    }
-    if (is_keypad_digit(place))
-    {
-        // Num Lock makes the keypad type digits; Shift turns it back.
-        int num = (mod & KMOD_NUM) != 0;
-        if (num != shift && !ctrl && !alt)
-        {
-            return KEY_TYPES;
-        }
-        return cursor_word(scan, ctrl);
-    }
-    if (place == SDL_SCANCODE_KP_5)
-    {
-        return (mod & KMOD_NUM) && !shift ? KEY_TYPES : KEY_NOTHING;
-    }
-    if (scan >= 0x47 && scan <= 0x53 && scan != 0x4A && scan != 0x4E)
-    {
-        return cursor_word(scan, ctrl);
-    }
-    switch (scan)
-    {
-    case 0x01:
-        return WORD_ESC;
-    case 0x0E:
-        return ctrl ? 0x0E7F : WORD_BS;
-    case 0x0F:
-        return shift ? 0x0F00 : WORD_TAB;
-    case 0x1C:
-        return ctrl ? 0x1C0A : WORD_RETURN;
-    default:
-        break;
-    }
-    if (alt)
-    {
-        // Alt with a letter gives its scan code; with the top row, a code
-        // of its own; with anything else, nothing.
-        if (key >= SDLK_a && key <= SDLK_z)
-        {
-            return scan << 8;
-        }
-        if (scan >= 0x02 && scan <= 0x0D)
-        {
-            return (scan - 0x02 + 0x78) << 8;
-        }
-        return KEY_NOTHING;
-    }
-    if (ctrl)
-    {
-        // Ctrl with a letter types its control character; a few other
-        // keys have one too.
-        if (key >= SDLK_a && key <= SDLK_z)
-        {
-            return scan << 8 | (key - SDLK_a + 1);
-        }
-        switch (scan)
-        {
-        case 0x03:
-            return 0x0300; // Ctrl+2, the NUL character
-        case 0x07:
-            return 0x071E;
-        case 0x0C:
-            return 0x0C1F;
-        case 0x1A:
-            return 0x1A1B;
-        case 0x1B:
-            return 0x1B1D;
-        case 0x2B:
-            return 0x2B1C;
-        default:
-            return KEY_NOTHING;
-        }
-    }
-    return KEY_TYPES;
+    return key_press_word(k);
 }
 
 int sdl_char_word(unsigned char c, int scan)
 {
-    if (c < 0x20 || c > 0x7E)
-    {
-        return -1;
-    }
-    if (scan == 0)
-    {
-        scan = key_scan_of_char(c);
-    }
-    return scan << 8 | c;
+    return key_char_word(c, scan);
 }

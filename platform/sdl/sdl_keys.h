@@ -10,17 +10,11 @@
 
 #pragma once
 
+#include "platform/key_press.h"
+
 #include <SDL.h>
 
 #include <cstdint>
-
-// What sdl_key_word gives for a key that types a character: the word
-// comes with the text.
-constexpr int KEY_TYPES = -1;
-
-// What sdl_key_word gives for a key the PC gives nothing for: no word,
-// and whatever text comes with it is not taken.
-constexpr int KEY_NOTHING = -2;
 
 // The PC scan code of the key at a place of the keyboard, or 0 for a
 // place the PC keyboard has no key at.

@@ -5,7 +5,7 @@
 #include "platform/pit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_timer.h"
-#include "platform/sdl/speaker.h"
+#include "platform/speaker.h"
 
 #include <atomic>
 

@@ -17,7 +17,7 @@
 //
 //   sound_timing
 #include "common/speaker_edges.h"
-#include "platform/sdl/speaker.h"
+#include "platform/speaker.h"
 
 #include <SDL.h>
 

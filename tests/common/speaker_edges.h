@@ -2,7 +2,7 @@
 // found by making the sound again.
 #pragma once
 
-#include "platform/sdl/speaker.h"
+#include "platform/speaker.h"
 
 #include <cstdint>
 #include <vector>

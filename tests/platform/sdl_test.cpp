@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/speaker.h"
+#include "platform/speaker.h"
 #include "common/speaker_edges.h"
 
 #include <algorithm>

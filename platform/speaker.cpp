@@ -1,7 +1,7 @@
 // speaker.cpp -- band-limited square wave, a speaker cone's filter, and the
 // player that places each port write on its own sample.
 
-#include "platform/sdl/speaker.h"
+#include "platform/speaker.h"
 
 #include <climits>
 #include <cmath>
