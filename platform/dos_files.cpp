@@ -236,15 +236,32 @@ int plat_file_commit(int handle)
     return fd >= 0 && fsync(fd) == 0 ? 1 : -1;
 }
 
+// Renames and deletes done: the moments a folder's files are whole.
+static unsigned files_changed;
+
+unsigned dos_files_changes()
+{
+    return files_changed;
+}
+
 int plat_file_rename(const char *from, const char *to)
 {
-    return rename(host_path(from).c_str(), host_path(to).c_str()) == 0 ? 0
-                                                                      : -1;
+    if (rename(host_path(from).c_str(), host_path(to).c_str()) != 0)
+    {
+        return -1;
+    }
+    files_changed++;
+    return 0;
 }
 
 int plat_file_delete(const char *name)
 {
-    return unlink(host_path(name).c_str()) == 0 ? 0 : -1;
+    if (unlink(host_path(name).c_str()) != 0)
+    {
+        return -1;
+    }
+    files_changed++;
+    return 0;
 }
 
 void dos_files_reset()

@@ -22,6 +22,11 @@ void dos_write_room(long bytes);
 // A disk on which no file can be created (0: as the host allows).
 void dos_fail_creates(int on);
 
+// How many renames and deletes the program has made: a file is put in
+// place by a rename, so a host that copies the run folder elsewhere (a
+// browser's storage) copies it when the count has moved.
+unsigned dos_files_changes();
+
 // Closes the program's files and lifts the limits and the second
 // directory; the run directory stays.
 void dos_files_reset();

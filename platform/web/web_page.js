@@ -1,0 +1,320 @@
+// web_page.js -- the page's side of the browser backend: the canvas, the
+// keys, the speaker, the storage of the player files, and the end.
+//
+// The program calls into this object from its polls (web_backend.cpp);
+// events of the page wake a program that waits.
+
+var webPage = (function () {
+    'use strict';
+    const page = {
+        stopping: false, // the page is closing: the program saves and ends
+        keys: [],        // key events not yet taken by the program
+        wakeUp: null,    // ends the program's wait
+        timer: 0,
+        canvas: null,
+        context: null,
+        square: 0,       // 1 for square pixels, 0 for the 4:3 monitor
+        db: null,
+        audio: null,     // the audio context, once a key or click starts it
+        sound: null,     // where the speaker's port writes go
+        speakerState: [0, 0],
+        idle: false,     // the program waits for a key and has none
+        keyTime: 0,      // when the last key came (the event's time stamp)
+        shownTime: 0,    // when the canvas was last drawn
+    };
+
+    function wake() {
+        const w = page.wakeUp;
+        if (w) {
+            page.wakeUp = null;
+            page.idle = false;
+            clearTimeout(page.timer);
+            w();
+        }
+    }
+
+    page.sleep = function (ms, keyWait) {
+        if (page.stopping || page.keys.length)
+            return Promise.resolve();
+        return new Promise((resolve) => {
+            page.wakeUp = resolve;
+            page.idle = keyWait !== 0;
+            page.timer = setTimeout(wake, ms);
+        });
+    };
+
+    page.takeKey = function () {
+        return page.keys.length ? page.keys.shift() : null;
+    };
+
+    // The canvas's size in device pixels, its backing store made to match.
+    page.view = function () {
+        const c = page.canvas;
+        const ratio = window.devicePixelRatio || 1;
+        const w = Math.max(0, Math.round(c.clientWidth * ratio));
+        const h = Math.max(0, Math.round(c.clientHeight * ratio));
+        if (c.width !== w || c.height !== h) {
+            c.width = w;
+            c.height = h;
+        }
+        return {width: w, height: h, square: page.square};
+    };
+
+    // The picture (bytes red, green, blue, alpha) at (x, y) of a canvas
+    // of view_w x view_h, black around it.
+    page.show = function (heap, at, x, y, w, h, viewW, viewH) {
+        const c = page.canvas;
+        if (c.width !== viewW || c.height !== viewH)
+            return; // resized since: the next poll draws again
+        const g = page.context;
+        g.fillStyle = '#000';
+        g.fillRect(0, 0, viewW, viewH);
+        const pixels = new Uint8ClampedArray(heap.buffer, at, w * h * 4);
+        g.putImageData(new ImageData(pixels, w, h), x, y);
+        page.shownTime = performance.now();
+    };
+
+    // The screen as 25 lines of text.
+    page.screenText = function () {
+        return UTF8ToString(Module['_web_screen_text']());
+    };
+
+    // The speaker: port writes go to the audio thread stamped with the
+    // audio clock's time of the moment they were made.
+    function audioNow() {
+        const a = page.audio;
+        if (a.getOutputTimestamp) {
+            const t = a.getOutputTimestamp();
+            if (t.performanceTime)
+                return t.contextTime +
+                       (performance.now() - t.performanceTime) / 1000;
+        }
+        return a.currentTime;
+    }
+
+    page.speaker = function (divisor, on) {
+        page.speakerState = [divisor, on];
+        if (page.sound)
+            page.sound([audioNow(), divisor, on]);
+    };
+
+    // The same sound on the page's own thread, where no audio worklet is
+    // offered (a page not served from a secure origin).
+    function soundOnPage(audio, bytes) {
+        const module = new WebAssembly.Module(bytes);
+        const s = new WebAssembly.Instance(module, {
+            env: {emscripten_notify_memory_growth: function () {}},
+            wasi_snapshot_preview1: {proc_exit: function () {}},
+        }).exports;
+        if (s._initialize)
+            s._initialize();
+        s.speaker_worklet_start(audio.sampleRate);
+        const node = audio.createScriptProcessor(1024, 0, 1);
+        node.onaudioprocess = (e) => {
+            const out = e.outputBuffer.getChannelData(0);
+            const when = e.playbackTime;
+            for (let i = 0; i < out.length; i += 128) {
+                const n = Math.min(128, out.length - i);
+                const at = s.speaker_worklet_fill(
+                    n, (when + i / audio.sampleRate) * 1e9);
+                out.set(new Float32Array(s.memory.buffer, at, n), i);
+            }
+        };
+        node.connect(audio.destination);
+        return (m) => s.speaker_worklet_write(m[0] * 1e9, m[1], m[2]);
+    }
+
+    // Browsers start sound only after a key or a click; where it is
+    // refused, the game plays silent.
+    function startAudio() {
+        if (page.audio !== null)
+            return;
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) {
+            page.audio = false;
+            return;
+        }
+        try {
+            page.audio = new Context({latencyHint: 'interactive'});
+        } catch (e) {
+            page.audio = false;
+            return;
+        }
+        const audio = page.audio;
+        const bytes = fetch(locateFile('speaker.wasm'))
+                          .then((r) => r.ok ? r.arrayBuffer()
+                                            : Promise.reject(r.status));
+        const ready = audio.audioWorklet
+            ? Promise.all([bytes, audio.audioWorklet.addModule(
+                              locateFile('speaker-worklet.js'))])
+                  .then((got) => {
+                      const node = new AudioWorkletNode(
+                          audio, 'deportment-speaker', {
+                              numberOfInputs: 0,
+                              outputChannelCount: [1],
+                              processorOptions: {bytes: got[0]},
+                          });
+                      node.connect(audio.destination);
+                      return (m) => node.port.postMessage(m);
+                  })
+            : bytes.then((b) => soundOnPage(audio, b));
+        ready.then((send) => {
+            page.sound = send;
+            page.speaker(page.speakerState[0], page.speakerState[1]);
+        }).catch(() => {});
+        if (audio.state === 'suspended')
+            audio.resume().catch(() => {});
+    }
+
+    // The keys: every key the PC gives a word for goes to the program,
+    // and the browser does nothing with it while the screen has focus;
+    // the browser keeps its own shortcuts with Ctrl or the system key,
+    // reloading (F5) and its tools (F12).
+    function modifiers(e) {
+        return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) |
+               (e.altKey ? 4 : 0) |
+               (e.getModifierState && e.getModifierState('NumLock') ? 8 : 0) |
+               (e.getModifierState && e.getModifierState('AltGraph') ? 16
+                                                                    : 0);
+    }
+
+    function onKey(e) {
+        startAudio();
+        if (e.code === 'F11' || (e.code === 'Enter' && e.altKey)) {
+            e.preventDefault();
+            if (!e.repeat)
+                toggleFullscreen();
+            return;
+        }
+        if (e.code === 'F10') {
+            e.preventDefault();
+            if (!e.repeat) {
+                page.square = page.square ? 0 : 1;
+                wake();
+            }
+            return;
+        }
+        if (e.code === 'F5' || e.code === 'F12' || e.metaKey ||
+            (e.ctrlKey && !(e.getModifierState &&
+                            e.getModifierState('AltGraph'))))
+            return;
+        e.preventDefault();
+        page.keyTime = e.timeStamp;
+        page.keys.push({code: e.code, key: e.key, modifiers: modifiers(e)});
+        wake();
+    }
+
+    function toggleFullscreen() {
+        const box = document.getElementById('screen-box');
+        if (document.fullscreenElement)
+            document.exitFullscreen().catch(() => {});
+        else if (box.requestFullscreen)
+            box.requestFullscreen().catch(() => {});
+        page.canvas.focus();
+    }
+
+    // The player files: each file of the folder is a record of the
+    // browser's storage under its name.
+    function openStorage() {
+        return new Promise((resolve, reject) => {
+            const open = indexedDB.open('deportment', 1);
+            open.onupgradeneeded = () => open.result.createObjectStore('files');
+            open.onsuccess = () => resolve(open.result);
+            open.onerror = () => reject(open.error);
+            open.onblocked = () => reject(new Error('blocked'));
+        });
+    }
+
+    function loadFiles(db, dir) {
+        return new Promise((resolve) => {
+            const tx = db.transaction('files', 'readonly');
+            const cursor = tx.objectStore('files').openCursor();
+            cursor.onsuccess = () => {
+                const c = cursor.result;
+                if (!c) {
+                    resolve();
+                    return;
+                }
+                // Only plain names are files of the folder.
+                const name = String(c.key);
+                if (/^[A-Za-z0-9._-]+$/.test(name) && name[0] !== '.')
+                    FS.writeFile(dir + '/' + name, new Uint8Array(c.value));
+                c.continue();
+            };
+            cursor.onerror = () => resolve();
+        });
+    }
+
+    // Puts the folder's files in the storage in one transaction: the
+    // promise is kept when they are durable (or the storage failed).
+    page.save = function (dir) {
+        const db = page.db;
+        if (!db)
+            return Promise.resolve(false);
+        const files = [];
+        for (const name of FS.readdir(dir)) {
+            const path = dir + '/' + name;
+            if (name !== '.' && name !== '..' &&
+                FS.isFile(FS.stat(path).mode))
+                files.push({name: name, bytes: FS.readFile(path)});
+        }
+        return new Promise((resolve) => {
+            let tx;
+            try {
+                tx = db.transaction('files', 'readwrite',
+                                    {durability: 'strict'});
+            } catch (e) {
+                resolve(false);
+                return;
+            }
+            const store = tx.objectStore('files');
+            store.clear();
+            for (const file of files)
+                store.put(file.bytes, file.name);
+            tx.oncomplete = () => resolve(true);
+            tx.onerror = tx.onabort = () => resolve(false);
+            if (tx.commit)
+                tx.commit();
+        });
+    };
+
+    page.start = async function (dir) {
+        page.canvas = document.getElementById('screen');
+        page.context = page.canvas.getContext('2d', {alpha: false});
+        page.canvas.addEventListener('keydown', onKey);
+        page.canvas.addEventListener('pointerdown', () => {
+            startAudio();
+            page.canvas.focus();
+        });
+        const button = document.getElementById('fullscreen');
+        if (button)
+            button.addEventListener('click', toggleFullscreen);
+        window.addEventListener('resize', wake);
+        // Closing the tab or leaving the page switches the machine off:
+        // a game in progress is saved as a quit would save it.
+        window.addEventListener('pagehide', () => {
+            page.stopping = true;
+            wake();
+        });
+        FS.mkdirTree(dir);
+        try {
+            page.db = await openStorage();
+            await loadFiles(page.db, dir);
+        } catch (e) {
+            page.db = null; // no storage: the players last as long as the tab
+        }
+        page.canvas.focus();
+    };
+
+    page.ended = function () {
+        const c = page.canvas;
+        page.context.fillStyle = '#000';
+        page.context.fillRect(0, 0, c.width, c.height);
+        const end = document.getElementById('ended');
+        if (end)
+            end.hidden = false;
+        document.title = 'deportment';
+    };
+
+    return page;
+})();

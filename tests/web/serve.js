@@ -1,0 +1,51 @@
+// serve.js -- a static file server for the page, on 127.0.0.1 only.
+//   node serve.js FOLDER [PORT]   (port 0: any free one; prints the URL)
+
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+
+const TYPES = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.wasm': 'application/wasm',
+    '.data': 'application/octet-stream',
+};
+
+function serve(folder, port) {
+    const root = path.resolve(folder);
+    const server = http.createServer((req, res) => {
+        let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        if (name.endsWith('/'))
+            name += 'index.html';
+        const file = path.join(root, path.normalize(name));
+        // Nothing outside the folder.
+        if (!file.startsWith(root + path.sep)) {
+            res.writeHead(403).end();
+            return;
+        }
+        fs.readFile(file, (err, bytes) => {
+            if (err) {
+                res.writeHead(404).end();
+                return;
+            }
+            res.writeHead(200, {
+                'Content-Type': TYPES[path.extname(file)] ||
+                                'application/octet-stream',
+                'Cache-Control': 'no-store',
+            });
+            res.end(bytes);
+        });
+    });
+    return new Promise((resolve) => {
+        server.listen(port, '127.0.0.1', () => resolve(server));
+    });
+}
+
+module.exports = {serve};
+
+if (require.main === module) {
+    serve(process.argv[2] || '.', Number(process.argv[3] || 8000))
+        .then((s) => console.log('http://127.0.0.1:' + s.address().port + '/'));
+}
