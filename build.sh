@@ -1,6 +1,7 @@
 #!/bin/sh
-# build.sh -- builds deportment and starts it (play) or runs every test
-# (test), after installing the Debian packages it needs that are missing.
+# build.sh -- builds deportment and starts it (play), runs every test
+# (test) or builds the web page (web), after installing the Debian
+# packages it needs that are missing.
 #
 # Each has a build folder of its own, so that switching between them
 # rebuilds nothing: play builds in build/play without -Werror and without
@@ -17,6 +18,13 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
     openbox libxtst-dev libxdamage-dev pulseaudio"
 # The sanitizer run and the fuzzers: Clang, its sanitizers and libFuzzer.
 TEST_PACKAGES="$TEST_PACKAGES clang libclang-rt-14-dev"
+# The web page: Emscripten builds it; its tests play it in Chromium,
+# driven from Node.js with a package from npm.
+WEB_PACKAGES="emscripten"
+TEST_PACKAGES="$TEST_PACKAGES $WEB_PACKAGES chromium"
+if ! command -v npm >/dev/null 2>&1; then
+    TEST_PACKAGES="$TEST_PACKAGES npm"
+fi
 
 need_packages()
 {
@@ -57,9 +65,19 @@ test)
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     # The same tests under ASan and UBSan, then each fuzzer for 30 s.
     sh tests/fuzz/run.sh
+    # The web page, played in a browser.
+    sh tests/web/run.sh
+    ;;
+web)
+    need_packages "$WEB_PACKAGES"
+    sh platform/web/build_page.sh OFF build/web
+    echo
+    echo "The page is in build/web/page: any static file server serves it."
+    echo "To play here:  python3 -m http.server -b 127.0.0.1 -d build/web/page 8000"
+    echo "and open http://127.0.0.1:8000/"
     ;;
 *)
-    echo "usage: ./build.sh play | test" >&2
+    echo "usage: ./build.sh play | test | web" >&2
     exit 2
     ;;
 esac

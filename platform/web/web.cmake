@@ -49,3 +49,5 @@ target_link_options(speaker-worklet PRIVATE --no-entry -sSTANDALONE_WASM)
 foreach(file index.html speaker-worklet.js)
     configure_file(${WEB_DIR}/${file} ${PAGE_DIR}/${file} COPYONLY)
 endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/data/desktop/deportment.png
+               ${PAGE_DIR}/deportment.png COPYONLY)

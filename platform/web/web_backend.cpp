@@ -5,8 +5,9 @@
 // the page may suspend it until a promise settles. Every wait of the
 // program is a poll of the keyboard or the clock, so the polls are where
 // it gives the page its turn: a poll that finds no key and no new tick
-// suspends until a key comes or the count next moves, and while it is
-// suspended the page takes events and paints. Each poll first takes the
+// suspends until a key comes or the count next moves (a wait for keys
+// alone, until a key comes), and while it is suspended the page takes
+// events and paints. Each poll first takes the
 // keys that have come, copies the player files to the browser's storage
 // when a save has changed them, and draws the frame on the canvas when it
 // has changed. The page's side of each call is in web_page.js.
@@ -174,22 +175,29 @@ static void take_news()
     show_frame();
 }
 
-// Suspends until a key comes or the count next moves; key_wait when the
-// program waits for a key alone.
-static void sleep_a_tick(int key_wait)
+// Suspends until a key comes or the count next moves.
+static void sleep_a_tick()
 {
     int64_t now = now_ns();
     double ms = (double)(host_clock_next_tick(bios_clock, now) - now) / 1e6;
-    page_sleep(ms > 0 ? ms : 0, key_wait);
+    page_sleep(ms > 0 ? ms : 0, 0);
+}
+
+// Suspends until a key comes: the program asks for nothing else. A
+// second at most, so that a wait never depends on a wake-up alone.
+static void sleep_for_a_key()
+{
+    page_sleep(1000, 1);
 }
 
 void backend_keys_wanted()
 {
     take_news();
-    // The first empty look takes what has come; the next ones wait.
+    // The first empty look takes what has come; the next ones, with no
+    // look at the clock between, wait for a key alone.
     if (keyboard_count() == 0 && empty_polls++ > 0)
     {
-        sleep_a_tick(1);
+        sleep_for_a_key();
         take_news();
     }
     if (keyboard_count() > 0)
@@ -209,7 +217,7 @@ uint32_t plat_ticks()
     int keys = keys_taken;
     while (t == last_read && keys_taken == keys)
     {
-        sleep_a_tick(0);
+        sleep_a_tick();
         take_news();
         t = host_clock_ticks(bios_clock, now_ns());
     }

@@ -17,10 +17,12 @@ var webPage = (function () {
         db: null,
         audio: null,     // the audio context, once a key or click starts it
         sound: null,     // where the speaker's port writes go
+        listen: null,    // what the speaker puts out, to look at
         speakerState: [0, 0],
         idle: false,     // the program waits for a key and has none
-        keyTime: 0,      // when the last key came (the event's time stamp)
+        keyTime: 0,      // when the last key came
         shownTime: 0,    // when the canvas was last drawn
+        paintTime: 0,    // when the browser next began a frame after that
     };
 
     function wake() {
@@ -72,6 +74,9 @@ var webPage = (function () {
         const pixels = new Uint8ClampedArray(heap.buffer, at, w * h * 4);
         g.putImageData(new ImageData(pixels, w, h), x, y);
         page.shownTime = performance.now();
+        requestAnimationFrame(() => {
+            page.paintTime = performance.now();
+        });
     };
 
     // The screen as 25 lines of text.
@@ -124,6 +129,19 @@ var webPage = (function () {
         return (m) => s.speaker_worklet_write(m[0] * 1e9, m[1], m[2]);
     }
 
+    // The loudest sample of the speaker's last few milliseconds, 0 before
+    // the sound has started.
+    page.loudness = function () {
+        if (!page.listen)
+            return 0;
+        const v = new Float32Array(page.listen.fftSize);
+        page.listen.getFloatTimeDomainData(v);
+        let most = 0;
+        for (const x of v)
+            most = Math.max(most, Math.abs(x));
+        return most;
+    };
+
     // Browsers start sound only after a key or a click; where it is
     // refused, the game plays silent.
     function startAudio() {
@@ -155,6 +173,8 @@ var webPage = (function () {
                               processorOptions: {bytes: got[0]},
                           });
                       node.connect(audio.destination);
+                      page.listen = audio.createAnalyser();
+                      node.connect(page.listen);
                       return (m) => node.port.postMessage(m);
                   })
             : bytes.then((b) => soundOnPage(audio, b));
@@ -199,7 +219,7 @@ var webPage = (function () {
                             e.getModifierState('AltGraph'))))
             return;
         e.preventDefault();
-        page.keyTime = e.timeStamp;
+        page.keyTime = performance.now();
         page.keys.push({code: e.code, key: e.key, modifiers: modifiers(e)});
         wake();
     }

@@ -39,6 +39,8 @@ chmod +x "$work/bin/cmake" "$work/bin/ctest" "$work/bin/dpkg-query"
 # The sanitizer and fuzz run after the tests, with builds of its own.
 mkdir -p "$work/repo/tests/fuzz"
 echo 'echo "fuzz run" >>"$LOG"' >"$work/repo/tests/fuzz/run.sh"
+mkdir -p "$work/repo/tests/web"
+echo 'echo "web run" >>"$LOG"' >"$work/repo/tests/web/run.sh"
 
 fail()
 {

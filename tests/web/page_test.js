@@ -142,6 +142,17 @@ async function main() {
                   readPng(path.join(practice, 'category.png')),
               'the category menu as the driver draws it');
         await press(page, 'Enter');
+        // The first answer: the figure's tune comes out of the speaker.
+        await idle(page, 20000);
+        if ((await text(page)).includes('Type your answer'))
+            await page.keyboard.type('a');
+        await press(page, 'Enter');
+        let loudest = 0;
+        for (const end = Date.now() + 3000; Date.now() < end && loudest < 0.05;)
+            loudest = Math.max(loudest,
+                               await page.evaluate(() => webPage.loudness()));
+        check(loudest >= 0.05, 'the answer\'s tune is heard (peak ' +
+                                   loudest.toFixed(2) + ')');
         let asked = 0, last = '';
         await playUntil(page, (t) => {
             if ((t.includes('Type your answer') ||
@@ -227,6 +238,21 @@ async function main() {
         check(!dates.includes(date),
               'resumed in the next month: ' + date + ' after ' + dates.join(', '));
         check(b.errors.length === 0, 'no error on the page ' + b.errors.join('; '));
+
+        // Closing the tab in the third month's quiz saves it as a quit.
+        await press(page, 'Enter');
+        await idle(page, 20000);
+        await page.close();
+        const next = await b.browser.newPage();
+        await next.goto(b.url);
+        await next.waitForFunction(() => window.webPage && webPage.canvas,
+                                   {polling: 5});
+        const closed = await storedPlayer(next, 'plr1.toe');
+        check(closed && closed.readInt16LE(19) === 1 &&
+                  closed.readInt16LE(33) === 3,
+              'a tab closed in month 3 is saved as a quit (' +
+              (closed ? closed.readInt16LE(19) + ', ' + closed.readInt16LE(33)
+                      : 'none') + ')');
     } finally {
         await b.close();
     }

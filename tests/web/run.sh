@@ -1,0 +1,27 @@
+#!/bin/sh
+# run.sh -- the web page tested in headless Chromium: built as
+# ./build.sh web builds it (here in build/web-check with the tools and
+# the headless driver of the test build, build/), refused when built
+# without ASYNCIFY, then played by tests/web/page_test.js.
+set -eu
+cd "$(dirname "$0")/../.."
+sh platform/web/build_page.sh ON build/web-check build
+work=$(mktemp -d /tmp/deportment-web-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# The program's loader without what ASYNCIFY adds must be refused.
+sed 's/instrumentWasmExports/instrumentExportsNot/g' \
+    build/web-check/page/deportment.js >"$work/deportment.js"
+if cmake -DJS="$work/deportment.js" -P platform/web/check_asyncify.cmake \
+    >/dev/null 2>&1; then
+    echo "FAIL: a page built without ASYNCIFY was not refused"
+    exit 1
+fi
+
+# The browser's driver, as locked; it downloads no browser of its own.
+mkdir -p build/web-test
+cp tests/web/package.json tests/web/package-lock.json build/web-test/
+(cd build/web-test && npm ci --no-audit --no-fund --loglevel=error)
+NODE_PATH=$PWD/build/web-test/node_modules \
+    node tests/web/page_test.js build/web-check/page build/deportment-headless \
+    build/game "$work/run"
