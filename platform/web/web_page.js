@@ -126,6 +126,8 @@ var webPage = (function () {
             }
         };
         node.connect(audio.destination);
+        page.listen = audio.createAnalyser();
+        node.connect(page.listen);
         return (m) => s.speaker_worklet_write(m[0] * 1e9, m[1], m[2]);
     }
 
