@@ -280,6 +280,40 @@ TEST_F(ReadingTest, PlayerFilesAreNeverReadFromTheDataFolder)
     dos_read_dir("", nullptr);
 }
 
+static std::vector<std::string> opens_heard;
+
+static void hear_open(const char *name)
+{
+    opens_heard.push_back(name);
+}
+
+TEST_F(ReadingTest, TheOpenWatchHearsEachFileOpened)
+{
+    // Opened from the run's folder or the data folder, the name the
+    // program gave; a name no file has, or a player file skipped in the
+    // data folder, is not heard.
+    std::string data = dir + "/data";
+    std::filesystem::create_directory(data);
+    write_file(dir + "/plr1.toe", {1});
+    write_file(data + "/title.sqz", {1});
+    write_file(data + "/plr2.toe", {1});
+    dos_read_dir(data.c_str(), is_player_file);
+    opens_heard.clear();
+    dos_watch_opens(hear_open);
+    for (const char *name : {"plr1.toe", "title.sqz", "plr2.toe", "x.sqz"})
+    {
+        int handle = plat_file_open(name);
+        if (handle >= 0)
+        {
+            plat_file_close(handle);
+        }
+    }
+    dos_watch_opens(nullptr);
+    dos_read_dir("", nullptr);
+    EXPECT_EQ(opens_heard,
+              (std::vector<std::string>{"plr1.toe", "title.sqz"}));
+}
+
 TEST(Driver, InteractiveEndOfInputExitsThree)
 {
     DRIVER_RUN r = run_driver("--interactive", "");
