@@ -15,18 +15,21 @@ static uint64_t glyph_bits(const uint8_t *g)
 }
 
 // Reads a cell of one colour on colour 0, given the 64-bit shape of its
-// coloured pixels, into c.ch and c.inverse. A glyph drawn opaque wins
-// over another's inverse: the space reads plain on an empty cell.
+// coloured pixels, into c.ch, c.glyph and c.inverse. The codes are tried
+// in order, each opaque and inverse, so the space comes first: an empty
+// cell is a plain space, and a cell coloured all over an inverse one.
 static void read_shape(const uint8_t (*glyphs)[8], uint64_t shape,
                        SCREEN_CELL &c)
 {
     c.inverse = 0;
+    c.glyph = 0;
     for (int code = 0x20; code <= 0x7E; code++)
     {
         uint64_t g = glyph_bits(glyphs[code]);
         if (g == shape || ~g == shape)
         {
             c.ch = (char)code;
+            c.glyph = (uint8_t)code;
             c.inverse = g != shape;
             return;
         }
@@ -38,6 +41,7 @@ static void read_shape(const uint8_t (*glyphs)[8], uint64_t shape,
         if (g == shape || ~g == shape)
         {
             c.ch = FRAME_READS[code - 0x81];
+            c.glyph = (uint8_t)code;
             c.inverse = g != shape;
             return;
         }
@@ -74,7 +78,7 @@ void screen_text_cells(const uint8_t (*glyphs)[8], SCREEN_CELL cells[25][40])
             SCREEN_CELL &c = cells[y][x];
             if (mixed)
             {
-                c = {'#', 0, 0};
+                c = {'#', 0, 0, 0};
                 continue;
             }
             read_shape(glyphs, shape, c);

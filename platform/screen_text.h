@@ -17,6 +17,7 @@
 struct SCREEN_CELL
 {
     char ch;         // the character it reads as
+    uint8_t glyph;   // the code of the glyph it reads as, 0 for none
     uint8_t colour;  // the pixel value 1-3 of a cell read as a character,
                      // 0 for a blank cell and for one read as '#'
     uint8_t inverse; // 1 when the glyph reads drawn inverse, its own
