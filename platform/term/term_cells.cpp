@@ -144,7 +144,7 @@ TERM_BLOCK term_block(int x, int y, int w, int h)
     for (int v = 0; v < 4; v++)
     {
         if (v != bg && quadrants[v] > 0 &&
-            (fg < 0 || quadrants[v] > quadrants[fg]))
+            (fg < 0 || quadrants[v] >= quadrants[fg]))
         {
             fg = v;
         }

@@ -62,8 +62,8 @@ struct TERM_BLOCK
 // The block for the w x h pixels of the frame at (x, y) (w and h even).
 // Each quadrant takes the value most of its pixels have, the higher on a
 // tie, so that a thin line shows over colour 0; the value most quadrants
-// have is the background, the next the foreground, and a quadrant of a
-// third value is drawn in the foreground.
+// have is the background, the next the foreground (the higher on a
+// tie), and a quadrant of a third value is drawn in the foreground.
 TERM_BLOCK term_block(int x, int y, int w, int h);
 
 // The Unicode character of a set of quadrants: a space, a quadrant

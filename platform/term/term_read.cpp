@@ -40,12 +40,12 @@ static int stands_out(const SCREEN_CELL *row, int x0, int x1)
     return 0;
 }
 
-// Adds the text of cells x0 to x1 of row y, if it is one.
-static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
-                    READ_SCREEN &s)
+// Adds the text of cells a to b of row y, if it is one; its box, the
+// run of text cells it stands in, ends at x1, and stands out by inverse
+// when lit.
+static void add_text(const SCREEN_CELL *row, int y, int a, int b, int x1,
+                     int lit, READ_SCREEN &s)
 {
-    int a = x0;
-    int b = x1;
     while (a < b && row[a].ch == ' ')
     {
         a++;
@@ -71,7 +71,7 @@ static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
     t.row = (uint8_t)y;
     t.column = (uint8_t)a;
     t.room = (uint8_t)(x1 - a);
-    t.highlighted = (uint8_t)stands_out(row, x0, x1);
+    t.highlighted = (uint8_t)lit;
     if (!letters)
     {
         snprintf(t.text, sizeof t.text, "(blank)");
@@ -88,6 +88,27 @@ static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
         t.text[n++] = row[x].ch;
     }
     t.text[n] = '\0';
+}
+
+// Adds the texts of the run of text cells x0 to x1 of row y. Three
+// spaces or more part texts: the screen's empty cells read as spaces,
+// and a picture's stray shapes stand apart from the words.
+static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
+                    READ_SCREEN &s)
+{
+    int lit = stands_out(row, x0, x1);
+    int start = x0;
+    int spaces = 0;
+    for (int x = x0; x < x1; x++)
+    {
+        spaces = row[x].ch == ' ' ? spaces + 1 : 0;
+        if (spaces == 3)
+        {
+            add_text(row, y, start, x, x1, lit, s);
+            start = x;
+        }
+    }
+    add_text(row, y, start, x1, x1, lit, s);
 }
 
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s)
@@ -165,7 +186,7 @@ static int wraps_onto(const READ_TEXT &t, const READ_TEXT &next)
 int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
 {
     // What is told of each text of now: 0 nothing, 1 the whole, 2 what
-    // was added at its end, and whether it is to be told as highlighted.
+    // was added at its end; and whether it is told again as highlighted.
     static uint8_t tell[READ_MAX_TEXTS];
     static uint8_t lit[READ_MAX_TEXTS];
     static int added_at[READ_MAX_TEXTS];
@@ -174,7 +195,9 @@ int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
         const READ_TEXT &t = now.texts[i];
         const READ_TEXT *was = at_place(before, t);
         tell[i] = 1;
-        lit[i] = t.highlighted;
+        // A highlight is told again after the new texts when it is new: a
+        // highlighted text that only changed is told once.
+        lit[i] = t.highlighted && (!was || !was->highlighted);
         added_at[i] = 0;
         if (!was)
         {
@@ -184,7 +207,6 @@ int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
         if (strcmp(was->text, t.text) == 0)
         {
             tell[i] = 0;
-            lit[i] = t.highlighted && !was->highlighted;
         }
         else if (strcmp(was->text, "(blank)") != 0 && old > 0 &&
                  strncmp(was->text, t.text, old) == 0)
@@ -207,11 +229,28 @@ int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
             continue;
         }
         fputs(now.texts[i].text, out);
-        while (i + 1 < now.count && tell[i + 1] == 1 &&
-               wraps_onto(now.texts[i], now.texts[i + 1]))
+        // The lines a box wrapped: the next row's text from the same
+        // column, wherever it stands among the texts of other boxes.
+        int j = i;
+        for (int k = i + 1; k < now.count; k++)
         {
-            i++;
-            fprintf(out, " %s", now.texts[i].text);
+            const READ_TEXT &next = now.texts[k];
+            if (next.row > now.texts[j].row + 1)
+            {
+                break;
+            }
+            if (next.row != now.texts[j].row + 1 ||
+                next.column != now.texts[j].column)
+            {
+                continue;
+            }
+            if (tell[k] != 1 || !wraps_onto(now.texts[j], next))
+            {
+                break;
+            }
+            fprintf(out, " %s", next.text);
+            tell[k] = 0;
+            j = k;
         }
         fputc('\n', out);
         lines++;

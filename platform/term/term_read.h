@@ -35,7 +35,8 @@ struct READ_SCREEN
 
 // The texts of a screen read as cells, in reading order. A text is a run
 // of cells read as characters on one row, between the line frame, cells
-// of a picture and changes of inverse, with a letter or digit in it;
+// of a picture, changes of inverse and three spaces or more, with a
+// letter or digit in it;
 // the spaces at its ends are left off, and the text cursor '_' at its
 // end; a run of '_' alone is an empty field, told as "(blank)".
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s);
