@@ -41,10 +41,10 @@ static int stands_out(const SCREEN_CELL *row, int x0, int x1)
 }
 
 // Adds the text of cells a to b of row y, if it is one; its box, the
-// run of text cells it stands in, ends at x1, and stands out by inverse
-// when lit.
+// run of text cells it stands in, ends at x1, stands out by inverse when
+// lit, and has the line frame at both ends when boxed.
 static void add_text(const SCREEN_CELL *row, int y, int a, int b, int x1,
-                     int lit, READ_SCREEN &s)
+                     int lit, int boxed, READ_SCREEN &s)
 {
     while (a < b && row[a].ch == ' ')
     {
@@ -61,8 +61,9 @@ static void add_text(const SCREEN_CELL *row, int y, int a, int b, int x1,
         letters += isalnum((unsigned char)row[x].ch) != 0;
         fields += row[x].ch == '_';
     }
-    // A field is three '_' at least: one alone is a line of a picture.
-    int field = fields == b - a && fields >= 3;
+    // A field is three '_' at least in a framed box: elsewhere a run of
+    // them is a line of a picture.
+    int field = fields == b - a && fields >= 3 && boxed;
     if (a == b || s.count >= READ_MAX_TEXTS || (!letters && !field))
     {
         return;
@@ -97,6 +98,8 @@ static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
                     READ_SCREEN &s)
 {
     int lit = stands_out(row, x0, x1);
+    int boxed =
+        x0 > 0 && x1 < 40 && is_frame(row[x0 - 1]) && is_frame(row[x1]);
     int start = x0;
     int spaces = 0;
     for (int x = x0; x < x1; x++)
@@ -104,11 +107,11 @@ static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
         spaces = row[x].ch == ' ' ? spaces + 1 : 0;
         if (spaces == 3)
         {
-            add_text(row, y, start, x, x1, lit, s);
+            add_text(row, y, start, x, x1, lit, boxed, s);
             start = x;
         }
     }
-    add_text(row, y, start, x1, x1, lit, s);
+    add_text(row, y, start, x1, x1, lit, boxed, s);
 }
 
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s)
@@ -195,24 +198,29 @@ int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
         const READ_TEXT &t = now.texts[i];
         const READ_TEXT *was = at_place(before, t);
         tell[i] = 1;
-        // A highlight is told again after the new texts when it is new: a
-        // highlighted text that only changed is told once.
-        lit[i] = t.highlighted && (!was || !was->highlighted);
+        lit[i] = t.highlighted;
         added_at[i] = 0;
         if (!was)
         {
             continue;
         }
         size_t old = strlen(was->text);
+        int blank = strcmp(was->text, "(blank)") == 0;
         if (strcmp(was->text, t.text) == 0)
         {
             tell[i] = 0;
         }
-        else if (strcmp(was->text, "(blank)") != 0 && old > 0 &&
-                 strncmp(was->text, t.text, old) == 0)
+        else if (!blank && old > 0 && strncmp(was->text, t.text, old) == 0)
         {
             tell[i] = 2;
             added_at[i] = (int)old;
+        }
+        // A highlight is told again after the new texts when it is new
+        // there, or a new text has taken the place of another; a field
+        // that is typed in is told once.
+        if (was->highlighted && (tell[i] != 1 || blank))
+        {
+            lit[i] = 0;
         }
     }
     int lines = 0;

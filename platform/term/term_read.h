@@ -38,7 +38,8 @@ struct READ_SCREEN
 // of a picture, changes of inverse and three spaces or more, with a
 // letter or digit in it;
 // the spaces at its ends are left off, and the text cursor '_' at its
-// end; a run of '_' alone is an empty field, told as "(blank)".
+// end; a run of '_' alone in a framed box is an empty field, told as
+// "(blank)".
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s);
 
 // Writes to out, a line each, what of now was not on before: new texts

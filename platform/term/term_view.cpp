@@ -206,9 +206,12 @@ void view_show(int force)
     erase();
     if (COLS < 40 || LINES < 25)
     {
-        mvprintw(0, 0, "The game needs a terminal of 40x25 or more");
-        mvprintw(1, 0, "(80x25 to show it whole); this one is %dx%d.", COLS,
-                 LINES);
+        // Short lines, to be seen in a small terminal.
+        mvprintw(0, 0, "The game needs");
+        mvprintw(1, 0, "40x25 or more,");
+        mvprintw(2, 0, "80x25 to show");
+        mvprintw(3, 0, "it whole.");
+        mvprintw(4, 0, "This is %dx%d.", COLS, LINES);
         refresh();
         return;
     }

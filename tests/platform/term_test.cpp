@@ -249,6 +249,14 @@ TEST_F(TermReadTest, AMenuThenItsHighlightMoving)
     EXPECT_EQ(tell(), "No\n");
     // Nothing changed, nothing told.
     EXPECT_EQ(tell(), "");
+    // The next menu in the same box, its highlight where the last one
+    // was: a new highlight all the same.
+    wnd_clear(w);
+    wnd_puts_at(w, "Select One:", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(w, " Game", 0, 2, ATTR_DEFAULT);
+    wnd_puts_at(w, " Practice", 0, 3, ATTR_DEFAULT);
+    wnd_highlight(w, 0, 3, 0);
+    EXPECT_EQ(tell(), "Select One:\nGame\nPractice\nPractice\n");
     wnd_close(w);
 }
 
@@ -302,5 +310,6 @@ TEST_F(TermReadTest, PicturesAreNotRead)
     scr_glyph('|', 3, 0, 1, 1);
     scr_glyph('_', 5, 0, 1, 2);
     scr_puts("Hello", 10, 0, 3);
+    scr_puts("____", 20, 0, 1); // no field outside a box
     EXPECT_EQ(tell(), "Hello\n");
 }
