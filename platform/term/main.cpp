@@ -48,8 +48,7 @@ static const PICTURE_NAME PICTURES[] = {
 
 // The figures, set by set as figure_sets lists their frames.
 static const char *const FIGURES[5] = {
-    "the lady", "the young man", "the gentleman", "the boss",
-    "the young woman",
+    "the lady", "the young man", "the gentleman", "the boss", "the young woman",
 };
 static const char *const FACES[3] = {"", " frowns", " smiles"};
 
@@ -78,7 +77,7 @@ static void copy_region(uint8_t out[FIGURE_ROWS][FIGURE_BYTES])
     for (int r = 0; r < FIGURE_ROWS; r++)
     {
         memcpy(out[r], frame + plat_row_start(FIGURE_TOP + r) + FIGURE_LEFT,
-                   FIGURE_BYTES);
+               FIGURE_BYTES);
     }
 }
 

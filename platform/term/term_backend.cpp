@@ -10,12 +10,12 @@
 // game's Quit would, then the program ends. The terminal is put back on
 // every exit, and after a crash signal before the crash goes on.
 
-#include "platform/term/term.h"
 #include "platform/backend.h"
 #include "platform/host_clock.h"
 #include "platform/keyboard.h"
 #include "platform/pit.h"
 #include "platform/platform.h"
+#include "platform/term/term.h"
 #include "platform/term/term_keys.h"
 #include "platform/term/term_read.h"
 #include "platform/term/term_view.h"
@@ -84,10 +84,7 @@ static void add_restore(const char *capability)
     }
 }
 
-static void on_stop_signal(int)
-{
-    told_to_stop = 1;
-}
+static void on_stop_signal(int) { told_to_stop = 1; }
 
 static void on_crash(int sig)
 {
@@ -317,10 +314,7 @@ void plat_exit(int code)
     exit(code);
 }
 
-void term_name_pictures(const char *(*namer)())
-{
-    picture_namer = namer;
-}
+void term_name_pictures(const char *(*namer)()) { picture_namer = namer; }
 
 // The reading's keys: ncurses decodes them, but its screen writes
 // nowhere, so that only the reading's lines reach standard output; the
@@ -391,8 +385,8 @@ int term_start(int how, const uint8_t (*glyphs)[8])
     // The characters the terminal takes, from the locale; the rest of the
     // locale stays the C one the program was written for.
     setlocale(LC_CTYPE, "");
-    int started = how == TERM_PICTURE ? start_picture(glyphs)
-                                      : start_reading(glyphs);
+    int started =
+        how == TERM_PICTURE ? start_picture(glyphs) : start_reading(glyphs);
     if (started == -1)
     {
         const char *type = getenv("TERM");

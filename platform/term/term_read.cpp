@@ -98,8 +98,7 @@ static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
                     READ_SCREEN &s)
 {
     int lit = stands_out(row, x0, x1);
-    int boxed =
-        x0 > 0 && x1 < 40 && is_frame(row[x0 - 1]) && is_frame(row[x1]);
+    int boxed = x0 > 0 && x1 < 40 && is_frame(row[x0 - 1]) && is_frame(row[x1]);
     int start = x0;
     int spaces = 0;
     for (int x = x0; x < x1; x++)
@@ -180,8 +179,8 @@ static int starts_capital(const char *text)
 // capital is told as two lines, which reads as well.
 static int wraps_onto(const READ_TEXT &t, const READ_TEXT &next)
 {
-    return next.row == t.row + 1 && next.column == t.column &&
-           !t.highlighted && !next.highlighted &&
+    return next.row == t.row + 1 && next.column == t.column && !t.highlighted &&
+           !next.highlighted &&
            (int)strlen(t.text) + 1 + first_word(next.text) > t.room &&
            !starts_capital(next.text);
 }

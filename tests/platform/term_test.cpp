@@ -26,8 +26,7 @@ struct COLOUR_CASE
 };
 
 static const COLOUR_CASE COLOUR_CASES[] = {
-    {"direct colour keeps the colour", 0xAA5500, TERM_DIRECT_COLOURS,
-     0xAA5500},
+    {"direct colour keeps the colour", 0xAA5500, TERM_DIRECT_COLOURS, 0xAA5500},
     {"256: cyan in the cube", 0x00AAAA, 256, 16 + 0 * 36 + 3 * 6 + 3},
     {"256: brown in the cube", 0xAA5500, 256, 16 + 3 * 36 + 1 * 6 + 0},
     {"256: white", 0xFFFFFF, 256, 231},
@@ -84,14 +83,13 @@ static const BLOCK_CASE BLOCK_CASES[] = {
     {"colour 0 alone", -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0},
     {"one colour all over", 0, 0, 7, 7, 2, -1, 0, 0, 0, 0, 0, 2, 2},
     {"the top half", 0, 0, 7, 3, 1, -1, 0, 0, 0, 0, 3, 1, 0},
-    {"a quarter at the bottom right", 4, 4, 7, 7, 3, -1, 0, 0, 0, 0, 8, 3,
+    {"a quarter at the bottom right", 4, 4, 7, 7, 3, -1, 0, 0, 0, 0, 8, 3, 0},
+    {"a line half a quadrant wide shows", 1, 0, 2, 7, 2, -1, 0, 0, 0, 0, 5, 2,
      0},
-    {"a line half a quadrant wide shows", 1, 0, 2, 7, 2, -1, 0, 0, 0, 0, 5,
-     2, 0},
-    {"the most quadrants make the background", 0, 0, 7, 7, 1, 0, 0, 3, 3, 2,
-     1, 2, 1},
-    {"a third value drawn in the foreground", 0, 0, 3, 3, 2, 4, 0, 7, 3, 3,
-     3, 3, 0},
+    {"the most quadrants make the background", 0, 0, 7, 7, 1, 0, 0, 3, 3, 2, 1,
+     2, 1},
+    {"a third value drawn in the foreground", 0, 0, 3, 3, 2, 4, 0, 7, 3, 3, 3,
+     3, 0},
 };
 
 TEST_F(TermCellsTest, PicturesAsQuadrants)
@@ -130,8 +128,13 @@ TEST_F(TermCellsTest, TextCellsAsCharactersAndLines)
 {
     // A framed box in the game's inverse style with a word in it, then
     // each cell read and shown in two columns and in one.
-    WND w = {.x1 = 1, .y1 = 1, .x2 = 4, .y2 = 1, .flags = WND_FRAME,
-             .style = ATTR_INVERSE, .colour = 3};
+    WND w = {.x1 = 1,
+             .y1 = 1,
+             .x2 = 4,
+             .y2 = 1,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
     wnd_open(w);
     wnd_puts(w, "Hi");
     SCREEN_CELL cells[25][40];
@@ -173,8 +176,8 @@ TEST_F(TermCellsTest, TextCellsAsCharactersAndLines)
 struct KEY_CASE
 {
     const char *name;
-    int key;       // from wgetch
-    int word;      // BIOS word, -1 none
+    int key;  // from wgetch
+    int word; // BIOS word, -1 none
 };
 
 static const KEY_CASE KEY_CASES[] = {
@@ -236,8 +239,13 @@ TEST_F(TermReadTest, AMenuThenItsHighlightMoving)
 {
     // A menu as the game draws one: a framed inverse box, a title, the
     // items, and the chosen item's row inverted back to plain.
-    WND w = {.x1 = 10, .y1 = 1, .x2 = 27, .y2 = 5, .flags = WND_FRAME,
-             .style = ATTR_INVERSE, .colour = 3};
+    WND w = {.x1 = 10,
+             .y1 = 1,
+             .x2 = 27,
+             .y2 = 5,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
     wnd_open(w);
     wnd_puts_at(w, "Sound?", 0, 0, ATTR_DEFAULT);
     wnd_puts_at(w, " Yes", 0, 2, ATTR_DEFAULT);
@@ -262,14 +270,24 @@ TEST_F(TermReadTest, AMenuThenItsHighlightMoving)
 
 TEST_F(TermReadTest, WrappedLinesAreOneAndItemsAreNot)
 {
-    WND q = {.x1 = 1, .y1 = 2, .x2 = 15, .y2 = 4, .flags = WND_FRAME,
-             .style = ATTR_INVERSE, .colour = 3};
+    WND q = {.x1 = 1,
+             .y1 = 2,
+             .x2 = 15,
+             .y2 = 4,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
     wnd_open(q);
     wnd_puts_at(q, "You sit in an", 0, 0, ATTR_DEFAULT);
     wnd_puts_at(q, "open office.", 0, 1, ATTR_DEFAULT);
     wnd_puts_at(q, "Where to?", 0, 2, ATTR_DEFAULT);
-    WND m = {.x1 = 20, .y1 = 2, .x2 = 38, .y2 = 4, .flags = WND_FRAME,
-             .style = ATTR_INVERSE, .colour = 3};
+    WND m = {.x1 = 20,
+             .y1 = 2,
+             .x2 = 38,
+             .y2 = 4,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
     wnd_open(m);
     wnd_puts_at(m, "Men and Women", 0, 0, ATTR_DEFAULT);
     wnd_puts_at(m, "Invitations", 0, 1, ATTR_DEFAULT);
@@ -285,8 +303,13 @@ TEST_F(TermReadTest, TypingIsToldByWhatIsAdded)
 {
     // A field as the roster's: highlighted in its box while it is typed
     // in, told again only as it becomes highlighted.
-    WND w = {.x1 = 5, .y1 = 10, .x2 = 25, .y2 = 10, .flags = WND_FRAME,
-             .style = ATTR_INVERSE, .colour = 3};
+    WND w = {.x1 = 5,
+             .y1 = 10,
+             .x2 = 25,
+             .y2 = 10,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
     wnd_open(w);
     wnd_puts_at(w, "______________", 2, 0, ATTR_DEFAULT);
     EXPECT_EQ(tell(), "(blank)\n");
