@@ -9,13 +9,16 @@
 set -eu
 cd "$(dirname "$0")"
 
-# The game needs the first line; the tests the others as well: a virtual
+# The game needs PACKAGES; the tests the others as well: a virtual
 # X display, key sending, screenshots and a window manager for the desktop
 # game's tests, and for its benchmarks keys sent as typed, the window's
 # changes watched and a sound server with a null sink.
-PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev libx11-dev"
+PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev libx11-dev
+    libncurses-dev"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
     openbox libxtst-dev libxdamage-dev pulseaudio"
+# The terminal game's tests: a terminal multiplexer to play it in.
+TEST_PACKAGES="$TEST_PACKAGES tmux"
 # The sanitizer run and the fuzzers: Clang, its sanitizers and libFuzzer.
 TEST_PACKAGES="$TEST_PACKAGES clang libclang-rt-14-dev"
 # The web page: Emscripten builds it; its tests play it in Chromium,

@@ -97,6 +97,13 @@ static int open_regular(const char *path, int flags)
     return fd;
 }
 
+static void (*open_watch)(const char *name);
+
+void dos_watch_opens(void (*watch)(const char *name))
+{
+    open_watch = watch;
+}
+
 int plat_file_open(const char *name)
 {
     int fd = open_regular(host_path(name).c_str(), O_RDONLY);
@@ -109,7 +116,12 @@ int plat_file_open(const char *name)
     {
         return errno == ENOENT || errno == ENOTDIR ? -1 : FILE_NOT_OPENED;
     }
-    return new_handle(fd);
+    int handle = new_handle(fd);
+    if (handle >= 0 && open_watch)
+    {
+        open_watch(name);
+    }
+    return handle;
 }
 
 // A disk that refuses new files, for tests of the save.

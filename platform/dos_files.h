@@ -27,6 +27,12 @@ void dos_fail_creates(int on);
 // browser's storage) copies it when the count has moved.
 unsigned dos_files_changes();
 
+// Calls watch with the name of each file the program opens for reading,
+// once it is open (null: none); a backend learns from it which picture
+// the program is about to show. The watch stays over a reset, as the run
+// directory does.
+void dos_watch_opens(void (*watch)(const char *name));
+
 // Closes the program's files and lifts the limits and the second
 // directory; the run directory stays.
 void dos_files_reset();

@@ -14,31 +14,42 @@ static uint64_t glyph_bits(const uint8_t *g)
     return m;
 }
 
-// The character a cell of one colour on colour 0 reads as, given the
-// 64-bit shape of its coloured pixels.
-static char read_shape(const uint8_t (*glyphs)[8], uint64_t shape)
+// Reads a cell of one colour on colour 0, given the 64-bit shape of its
+// coloured pixels, into c.ch, c.glyph and c.inverse. The codes are tried
+// in order, each opaque and inverse, so the space comes first: an empty
+// cell is a plain space, and a cell coloured all over an inverse one.
+static void read_shape(const uint8_t (*glyphs)[8], uint64_t shape,
+                       SCREEN_CELL &c)
 {
-    for (int c = 0x20; c <= 0x7E; c++)
+    c.inverse = 0;
+    c.glyph = 0;
+    for (int code = 0x20; code <= 0x7E; code++)
     {
-        uint64_t g = glyph_bits(glyphs[c]);
+        uint64_t g = glyph_bits(glyphs[code]);
         if (g == shape || ~g == shape)
         {
-            return (char)c;
+            c.ch = (char)code;
+            c.glyph = (uint8_t)code;
+            c.inverse = g != shape;
+            return;
         }
     }
     static const char FRAME_READS[] = "+-+|++";
-    for (int c = 0x81; c <= 0x86; c++)
+    for (int code = 0x81; code <= 0x86; code++)
     {
-        uint64_t g = glyph_bits(glyphs[c]);
+        uint64_t g = glyph_bits(glyphs[code]);
         if (g == shape || ~g == shape)
         {
-            return FRAME_READS[c - 0x81];
+            c.ch = FRAME_READS[code - 0x81];
+            c.glyph = (uint8_t)code;
+            c.inverse = g != shape;
+            return;
         }
     }
-    return '#';
+    c.ch = '#';
 }
 
-void screen_text_read(const uint8_t (*glyphs)[8], char lines[25][41])
+void screen_text_cells(const uint8_t (*glyphs)[8], SCREEN_CELL cells[25][40])
 {
     for (int y = 0; y < 25; y++)
     {
@@ -64,7 +75,41 @@ void screen_text_read(const uint8_t (*glyphs)[8], char lines[25][41])
                     }
                 }
             }
-            lines[y][x] = mixed ? '#' : read_shape(glyphs, shape);
+            SCREEN_CELL &c = cells[y][x];
+            if (mixed)
+            {
+                c = {'#', 0, 0, 0};
+                continue;
+            }
+            read_shape(glyphs, shape, c);
+            c.colour = c.ch == '#' ? 0 : (uint8_t)colour;
+        }
+    }
+}
+
+void screen_text_read(const uint8_t (*glyphs)[8], char lines[25][41])
+{
+    SCREEN_CELL cells[25][40];
+    screen_text_cells(glyphs, cells);
+    for (int y = 0; y < 25; y++)
+    {
+        for (int x = 0; x < 40; x++)
+        {
+            lines[y][x] = cells[y][x].ch;
+        }
+        lines[y][40] = '\0';
+    }
+}
+
+void screen_text_inverse(const uint8_t (*glyphs)[8], char lines[25][41])
+{
+    SCREEN_CELL cells[25][40];
+    screen_text_cells(glyphs, cells);
+    for (int y = 0; y < 25; y++)
+    {
+        for (int x = 0; x < 40; x++)
+        {
+            lines[y][x] = cells[y][x].inverse ? '*' : ' ';
         }
         lines[y][40] = '\0';
     }

@@ -2,14 +2,16 @@
 // backend, its keys from a script or from a driving program.
 //
 //   deportment-headless [--dir DIR] [--ticks N] [--keys FILE]
-//                       [--interactive] [--snap-dir DIR]
+//                       [--interactive] [--snap-dir DIR] [--inverse]
 //
 // Tokens: RET ESC UP DOWN LEFT RIGHT DEL BS SPACE, KEY:0xNNNN (a raw BIOS
 // key word), "text" (types each character, \" and \\ inside), SNAP NAME
 // (NAME.png and NAME.txt when the program next waits for a key), and #
 // to the end of a line for a comment. A key enters the BIOS buffer only
 // when the program asks for one and finds it empty, so a flush of the
-// buffer never eats a scripted key.
+// buffer never eats a scripted key. With --inverse each screen printed
+// or snapped is followed by INVERSE and 25 lines marking the cells that
+// read inverse with '*', so that a highlight shows.
 //
 // This file joins the backend to the game: it starts the game's program
 // and reads the screen with the game's glyphs.
@@ -31,6 +33,7 @@
 #include <string>
 
 static int interactive;
+static int mark_inverse;
 static std::string snap_dir = ".";
 static std::string script;
 static size_t script_at;
@@ -57,6 +60,15 @@ static void write_snap(const std::string &name)
     for (auto &line : lines)
     {
         fprintf(f, "%s\n", line);
+    }
+    if (mark_inverse)
+    {
+        screen_text_inverse(font8x8, lines);
+        fprintf(f, "INVERSE\n");
+        for (auto &line : lines)
+        {
+            fprintf(f, "%s\n", line);
+        }
     }
     fclose(f);
 }
@@ -152,6 +164,15 @@ static void print_screen()
     for (auto &line : lines)
     {
         printf("%s\n", line);
+    }
+    if (mark_inverse)
+    {
+        screen_text_inverse(font8x8, lines);
+        printf("INVERSE\n");
+        for (auto &line : lines)
+        {
+            printf("%s\n", line);
+        }
     }
     printf("END\n");
     fflush(stdout);
@@ -278,7 +299,8 @@ static void program_ended(int code)
 static int usage()
 {
     fprintf(stderr, "usage: deportment-headless [--dir DIR] [--ticks N] "
-                    "[--keys FILE] [--interactive] [--snap-dir DIR]\n");
+                    "[--keys FILE] [--interactive] [--snap-dir DIR] "
+                    "[--inverse]\n");
     return 2;
 }
 
@@ -305,6 +327,10 @@ int main(int argc, char **argv)
         if (a == "--interactive")
         {
             interactive = 1;
+        }
+        else if (a == "--inverse")
+        {
+            mark_inverse = 1;
         }
         else if (a == "--dir" && has_value)
         {

@@ -5,6 +5,7 @@
 #include "platform/dos_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "players/player.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
@@ -57,6 +58,69 @@ TEST_F(ReadingTest, FramesAndMixedCells)
     EXPECT_EQ(s[0][20], '#');
     wnd_close(band);
     wnd_close(w);
+}
+
+struct CELL_CASE
+{
+    const char *name;
+    int code;       // glyph drawn at (0, 0), -1 for none
+    int attr;       // its attribute
+    int xor_colour; // then scr_xor_cells with this fallback, -1 for none
+    char ch;        // read as
+    uint8_t colour;
+    uint8_t inverse;
+};
+
+static const CELL_CASE CELL_CASES[] = {
+    {"empty cell", -1, 0, -1, ' ', 0, 0},
+    {"letter opaque", 'A', 2, -1, 'A', 2, 0},
+    {"letter inverse", 'A', ATTR_INVERSE | 3, -1, 'A', 3, 1},
+    {"space inverse is a solid cell", ' ', ATTR_INVERSE | 1, -1, ' ', 1, 1},
+    {"frame glyph inverse", 0x83, ATTR_INVERSE | 3, -1, '+', 3, 1},
+    {"highlight on a plain letter", 'Q', 3, 3, 'Q', 3, 1},
+    {"highlight on an inverse letter", 'Q', ATTR_INVERSE | 3, 3, 'Q', 3, 0},
+    {"highlight on an empty cell", -1, 0, 2, ' ', 2, 1},
+};
+
+TEST_F(ReadingTest, CellsReadWithTheirColourAndInverse)
+{
+    for (const CELL_CASE &c : CELL_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        scr_glyph(' ', 0, 0, 1, 0);
+        if (c.code >= 0)
+        {
+            scr_glyph(c.code, 0, 0, 1, c.attr);
+        }
+        if (c.xor_colour >= 0)
+        {
+            scr_xor_cells(0, 0, 1, c.xor_colour);
+        }
+        SCREEN_CELL cells[25][40];
+        screen_text_cells(font8x8, cells);
+        EXPECT_EQ(cells[0][0].ch, c.ch);
+        EXPECT_EQ(cells[0][0].colour, c.colour);
+        EXPECT_EQ(cells[0][0].inverse, c.inverse);
+    }
+}
+
+TEST_F(ReadingTest, MixedAndUnknownCellsHaveNoColour)
+{
+    scr_glyph('A', 0, 0, 1, 1);
+    scr_glyph('B', 0, 0, 1, ATTR_OVER | 2);
+    // One colour, but a shape no glyph has: the top line only.
+    plat_frame()[plat_row_start(8)] = 0xFF;
+    SCREEN_CELL cells[25][40];
+    screen_text_cells(font8x8, cells);
+    for (const SCREEN_CELL &c : {cells[0][0], cells[1][0]})
+    {
+        EXPECT_EQ(c.ch, '#');
+        EXPECT_EQ(c.colour, 0);
+        EXPECT_EQ(c.inverse, 0);
+    }
+    char marks[25][41];
+    screen_text_inverse(font8x8, marks);
+    EXPECT_EQ(std::string(marks[0]), std::string(40, ' '));
 }
 
 // Runs the driver in a fresh directory; returns its exit code.
@@ -130,6 +194,29 @@ TEST(Driver, InteractiveRunEndsAfterLeavingTheRoster)
     std::filesystem::remove_all(r.dir);
 }
 
+TEST(Driver, InverseMarksFollowEachScreen)
+{
+    // The roster's box is drawn inverse and its chosen slot, the first,
+    // plain: the marks show the highlight the text alone hides.
+    DRIVER_RUN r = run_driver("--interactive --inverse", "ESC\nRET\n");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream out(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);)
+    {
+        lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 53u);
+    EXPECT_EQ(lines[0], "SCREEN");
+    EXPECT_EQ(lines[26], "INVERSE");
+    EXPECT_EQ(lines[52], "END");
+    const std::string &slot = lines[27 + 3];
+    ASSERT_EQ(slot.size(), 40u);
+    EXPECT_EQ(slot.substr(9, 20), "*                  *");
+    EXPECT_EQ(lines[27 + 4].substr(9, 20), std::string(20, '*'));
+    std::filesystem::remove_all(r.dir);
+}
+
 TEST(Driver, LongRunFolderIsTakenWhole)
 {
     // A folder whose path is longer than any fixed buffer: the roster
@@ -191,6 +278,40 @@ TEST_F(ReadingTest, PlayerFilesAreNeverReadFromTheDataFolder)
     plat_file_close(handle);
     EXPECT_EQ(plat_file_open("plr1.toe"), -1);
     dos_read_dir("", nullptr);
+}
+
+static std::vector<std::string> opens_heard;
+
+static void hear_open(const char *name)
+{
+    opens_heard.push_back(name);
+}
+
+TEST_F(ReadingTest, TheOpenWatchHearsEachFileOpened)
+{
+    // Opened from the run's folder or the data folder, the name the
+    // program gave; a name no file has, or a player file skipped in the
+    // data folder, is not heard.
+    std::string data = dir + "/data";
+    std::filesystem::create_directory(data);
+    write_file(dir + "/plr1.toe", {1});
+    write_file(data + "/title.sqz", {1});
+    write_file(data + "/plr2.toe", {1});
+    dos_read_dir(data.c_str(), is_player_file);
+    opens_heard.clear();
+    dos_watch_opens(hear_open);
+    for (const char *name : {"plr1.toe", "title.sqz", "plr2.toe", "x.sqz"})
+    {
+        int handle = plat_file_open(name);
+        if (handle >= 0)
+        {
+            plat_file_close(handle);
+        }
+    }
+    dos_watch_opens(nullptr);
+    dos_read_dir("", nullptr);
+    EXPECT_EQ(opens_heard,
+              (std::vector<std::string>{"plr1.toe", "title.sqz"}));
 }
 
 TEST(Driver, InteractiveEndOfInputExitsThree)

@@ -1,0 +1,338 @@
+// term_test.cpp -- the terminal backend's pure pieces: the colours it
+// picks for the CGA's, the cells as text and blocks, the keys, and the
+// reading of the screen as lines.
+#include "common/fixture.h"
+
+#include "platform/cga.h"
+#include "platform/platform.h"
+#include "platform/screen_text.h"
+#include "platform/term/term_cells.h"
+#include "platform/term/term_keys.h"
+#include "platform/term/term_read.h"
+#include "screen/scr.h"
+#include "screen/wnd.h"
+
+#include <curses.h>
+
+#include <cstdio>
+#include <string>
+
+struct COLOUR_CASE
+{
+    const char *name;
+    uint32_t rgb;
+    int colours; // the terminal's
+    int colour;  // expected
+};
+
+static const COLOUR_CASE COLOUR_CASES[] = {
+    {"direct colour keeps the colour", 0xAA5500, TERM_DIRECT_COLOURS, 0xAA5500},
+    {"256: cyan in the cube", 0x00AAAA, 256, 16 + 0 * 36 + 3 * 6 + 3},
+    {"256: brown in the cube", 0xAA5500, 256, 16 + 3 * 36 + 1 * 6 + 0},
+    {"256: white", 0xFFFFFF, 256, 231},
+    {"256: dark grey on the grey ramp", 0x555555, 256, 240},
+    {"256: black is never the themed 0", 0x000000, 256, 16},
+    {"16: blue is ANSI 4", 0x0000AA, 16, 4},
+    {"16: red is ANSI 1", 0xAA0000, 16, 1},
+    {"16: brown is the dark yellow", 0xAA5500, 16, 3},
+    {"16: bright magenta", 0xFF55FF, 16, 13},
+    {"16: a green monitor's bright shade", 0x33FF33, 16, 10},
+    {"8: bright cyan loses its brightness", 0x55FFFF, 8, 6},
+    {"8: white is the grey", 0xFFFFFF, 8, 7},
+    {"no colours", 0xFFFFFF, 2, -1},
+};
+
+TEST(TermColour, NearestOfWhatTheTerminalHas)
+{
+    for (const COLOUR_CASE &c : COLOUR_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(term_colour(c.rgb, c.colours), c.colour);
+    }
+}
+
+using TermCellsTest = MACHINE;
+
+// Fills the pixels (x0, y0)-(x1, y1), inclusive, with value v.
+static void fill(int x0, int y0, int x1, int y1, int v)
+{
+    uint8_t *frame = plat_frame();
+    for (int y = y0; y <= y1; y++)
+    {
+        for (int x = x0; x <= x1; x++)
+        {
+            uint8_t &b = frame[plat_row_start(y) + x / 4];
+            int shift = 6 - 2 * (x & 3);
+            b = (uint8_t)((b & ~(3 << shift)) | v << shift);
+        }
+    }
+}
+
+struct BLOCK_CASE
+{
+    const char *name;
+    int x0, y0, x1, y1, v; // a rectangle painted on colour 0
+    int x2, y2, x3, y3, w; // and a second, -1 for none
+    uint8_t quadrants;
+    uint8_t fg;
+    uint8_t bg;
+};
+
+// Each case paints in the 8x8 cell at the origin, read as one block.
+static const BLOCK_CASE BLOCK_CASES[] = {
+    {"colour 0 alone", -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0},
+    {"one colour all over", 0, 0, 7, 7, 2, -1, 0, 0, 0, 0, 0, 2, 2},
+    {"the top half", 0, 0, 7, 3, 1, -1, 0, 0, 0, 0, 3, 1, 0},
+    {"a quarter at the bottom right", 4, 4, 7, 7, 3, -1, 0, 0, 0, 0, 8, 3, 0},
+    {"a line half a quadrant wide shows", 1, 0, 2, 7, 2, -1, 0, 0, 0, 0, 5, 2,
+     0},
+    {"the most quadrants make the background", 0, 0, 7, 7, 1, 0, 0, 3, 3, 2, 1,
+     2, 1},
+    {"a third value drawn in the foreground", 0, 0, 3, 3, 2, 4, 0, 7, 3, 3, 3,
+     3, 0},
+};
+
+TEST_F(TermCellsTest, PicturesAsQuadrants)
+{
+    for (const BLOCK_CASE &c : BLOCK_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        fill(0, 0, 7, 7, 0);
+        if (c.x0 >= 0)
+        {
+            fill(c.x0, c.y0, c.x1, c.y1, c.v);
+        }
+        if (c.x2 >= 0)
+        {
+            fill(c.x2, c.y2, c.x3, c.y3, c.w);
+        }
+        TERM_BLOCK b = term_block(0, 0, 8, 8);
+        EXPECT_EQ(b.quadrants, c.quadrants);
+        EXPECT_EQ(b.fg, c.fg);
+        EXPECT_EQ(b.bg, c.bg);
+    }
+}
+
+TEST(TermQuadrants, EachSetHasItsCharacter)
+{
+    EXPECT_EQ(term_quadrant_char(0), 0x20u);
+    EXPECT_EQ(term_quadrant_char(1), 0x2598u);  // top left
+    EXPECT_EQ(term_quadrant_char(3), 0x2580u);  // upper half
+    EXPECT_EQ(term_quadrant_char(5), 0x258Cu);  // left half
+    EXPECT_EQ(term_quadrant_char(9), 0x259Au);  // the diagonal
+    EXPECT_EQ(term_quadrant_char(12), 0x2584u); // lower half
+    EXPECT_EQ(term_quadrant_char(15), 0x2588u);
+}
+
+TEST_F(TermCellsTest, TextCellsAsCharactersAndLines)
+{
+    // A framed box in the game's inverse style with a word in it, then
+    // each cell read and shown in two columns and in one.
+    WND w = {.x1 = 1,
+             .y1 = 1,
+             .x2 = 4,
+             .y2 = 1,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
+    wnd_open(w);
+    wnd_puts(w, "Hi");
+    SCREEN_CELL cells[25][40];
+    screen_text_cells(font8x8, cells);
+    struct
+    {
+        int x, y;
+        char first;
+        uint8_t first_line, second_line;
+    } expect[] = {
+        {0, 0, '+', LINE_TOP_LEFT, LINE_ACROSS},
+        {2, 0, '-', LINE_ACROSS, LINE_ACROSS},
+        {5, 0, '+', LINE_TOP_RIGHT, LINE_NONE},
+        {0, 1, '|', LINE_DOWN, LINE_NONE},
+        {1, 1, 'H', LINE_NONE, LINE_NONE},
+        {0, 2, '+', LINE_BOTTOM_LEFT, LINE_ACROSS},
+        {5, 2, '+', LINE_BOTTOM_RIGHT, LINE_NONE},
+    };
+    for (const auto &e : expect)
+    {
+        SCOPED_TRACE(std::string(1, e.first) + " at " + std::to_string(e.x));
+        const SCREEN_CELL &c = cells[e.y][e.x];
+        EXPECT_EQ(c.inverse, 1);
+        TERM_TEXT t[2];
+        term_text(c, 2, t);
+        EXPECT_EQ(t[0].line, e.first_line);
+        EXPECT_EQ(t[1].line, e.second_line);
+        if (e.first_line == LINE_NONE)
+        {
+            EXPECT_EQ(t[0].ch, e.first);
+            EXPECT_EQ(t[1].ch, ' ');
+        }
+        term_text(c, 1, t);
+        EXPECT_EQ(t[0].line, e.first_line);
+    }
+    wnd_close(w);
+}
+
+struct KEY_CASE
+{
+    const char *name;
+    int key;  // from wgetch
+    int word; // BIOS word, -1 none
+};
+
+static const KEY_CASE KEY_CASES[] = {
+    {"up", KEY_UP, WORD_UP},
+    {"down", KEY_DOWN, WORD_DOWN},
+    {"left", KEY_LEFT, WORD_LEFT},
+    {"right", KEY_RIGHT, WORD_RIGHT},
+    {"delete", KEY_DC, WORD_DEL},
+    {"backspace as DEL", 127, WORD_BS},
+    {"backspace as BS", 8, WORD_BS},
+    {"backspace by terminfo", KEY_BACKSPACE, WORD_BS},
+    {"return as CR", 13, WORD_RETURN},
+    {"return as LF", 10, WORD_RETURN},
+    {"keypad enter", KEY_ENTER, WORD_RETURN},
+    {"escape", 27, WORD_ESC},
+    {"tab", 9, WORD_TAB},
+    {"a letter", 'a', 0x1E61},
+    {"a capital", 'Q', 0x1051},
+    {"a digit", '8', 0x0938},
+    {"ctrl-a", 1, 0x1E01},
+    {"F1", KEY_F(1), 0x3B00},
+    {"F10", KEY_F(10), 0x4400},
+    {"home", KEY_HOME, 0x4700},
+    {"a resize is no key", KEY_RESIZE, -1},
+    {"a mouse event is no key", KEY_MOUSE, -1},
+};
+
+TEST(TermKeys, TerminalKeysToBiosWords)
+{
+    for (const KEY_CASE &c : KEY_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(term_key_word(c.key), c.word);
+    }
+}
+
+// The reading: screens drawn with the game's windows, told as lines.
+struct TermReadTest : MACHINE
+{
+    READ_SCREEN before = {};
+    READ_SCREEN now = {};
+
+    // The lines told for the screen as it stands, after the last one.
+    std::string tell()
+    {
+        SCREEN_CELL cells[25][40];
+        screen_text_cells(font8x8, cells);
+        read_texts(cells, now);
+        char text[4096] = {};
+        FILE *f = fmemopen(text, sizeof text - 1, "w");
+        read_tell(before, now, f);
+        fclose(f);
+        before = now;
+        return text;
+    }
+};
+
+TEST_F(TermReadTest, AMenuThenItsHighlightMoving)
+{
+    // A menu as the game draws one: a framed inverse box, a title, the
+    // items, and the chosen item's row inverted back to plain.
+    WND w = {.x1 = 10,
+             .y1 = 1,
+             .x2 = 27,
+             .y2 = 5,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
+    wnd_open(w);
+    wnd_puts_at(w, "Sound?", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(w, " Yes", 0, 2, ATTR_DEFAULT);
+    wnd_puts_at(w, " No", 0, 3, ATTR_DEFAULT);
+    wnd_highlight(w, 0, 2, 0);
+    EXPECT_EQ(tell(), "Sound?\nYes\nNo\nYes\n");
+    wnd_highlight(w, 0, 2, 0);
+    wnd_highlight(w, 0, 3, 0);
+    EXPECT_EQ(tell(), "No\n");
+    // Nothing changed, nothing told.
+    EXPECT_EQ(tell(), "");
+    // The next menu in the same box, its highlight where the last one
+    // was: a new highlight all the same.
+    wnd_clear(w);
+    wnd_puts_at(w, "Select One:", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(w, " Game", 0, 2, ATTR_DEFAULT);
+    wnd_puts_at(w, " Practice", 0, 3, ATTR_DEFAULT);
+    wnd_highlight(w, 0, 3, 0);
+    EXPECT_EQ(tell(), "Select One:\nGame\nPractice\nPractice\n");
+    wnd_close(w);
+}
+
+TEST_F(TermReadTest, WrappedLinesAreOneAndItemsAreNot)
+{
+    WND q = {.x1 = 1,
+             .y1 = 2,
+             .x2 = 15,
+             .y2 = 4,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
+    wnd_open(q);
+    wnd_puts_at(q, "You sit in an", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(q, "open office.", 0, 1, ATTR_DEFAULT);
+    wnd_puts_at(q, "Where to?", 0, 2, ATTR_DEFAULT);
+    WND m = {.x1 = 20,
+             .y1 = 2,
+             .x2 = 38,
+             .y2 = 4,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
+    wnd_open(m);
+    wnd_puts_at(m, "Men and Women", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(m, "Invitations", 0, 1, ATTR_DEFAULT);
+    // Rows are read left to right, so the two boxes' rows interleave;
+    // the wrapped line still joins its box's next one.
+    EXPECT_EQ(tell(), "You sit in an open office.\nMen and Women\n"
+                      "Invitations\nWhere to?\n");
+    wnd_close(m);
+    wnd_close(q);
+}
+
+TEST_F(TermReadTest, TypingIsToldByWhatIsAdded)
+{
+    // A field as the roster's: highlighted in its box while it is typed
+    // in, told again only as it becomes highlighted.
+    WND w = {.x1 = 5,
+             .y1 = 10,
+             .x2 = 25,
+             .y2 = 10,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
+    wnd_open(w);
+    wnd_puts_at(w, "______________", 2, 0, ATTR_DEFAULT);
+    EXPECT_EQ(tell(), "(blank)\n");
+    wnd_highlight(w, 0, 0, 0);
+    EXPECT_EQ(tell(), "(blank)\n");
+    wnd_puts_at(w, "A_____________", 2, 0, ATTR_DEFAULT);
+    EXPECT_EQ(tell(), "A\n");
+    wnd_puts_at(w, "An____________", 2, 0, ATTR_DEFAULT);
+    EXPECT_EQ(tell(), "n\n");
+    wnd_puts_at(w, "A_____________", 2, 0, ATTR_DEFAULT);
+    EXPECT_EQ(tell(), "A\n");
+    wnd_close(w);
+}
+
+TEST_F(TermReadTest, PicturesAreNotRead)
+{
+    // Cells of a picture: mixed colours, and one-colour shapes that
+    // happen to read as a line or a lone '_'.
+    scr_glyph('A', 0, 0, 1, 1);
+    scr_glyph('B', 0, 0, 1, ATTR_OVER | 2);
+    scr_glyph('|', 3, 0, 1, 1);
+    scr_glyph('_', 5, 0, 1, 2);
+    scr_puts("Hello", 10, 0, 3);
+    scr_puts("____", 20, 0, 1); // no field outside a box
+    EXPECT_EQ(tell(), "Hello\n");
+}
