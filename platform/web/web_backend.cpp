@@ -232,8 +232,9 @@ void backend_speaker_changed(int)
 
 void plat_exit(int code)
 {
-    if (players_dir)
+    if (players_dir && dos_files_changes() != saved_changes)
     {
+        saved_changes = dos_files_changes();
         // A page that is closing cannot wait for its storage; one that
         // stays waits, so the saves are kept when it is closed next.
         if (page_stopping())

@@ -5,7 +5,6 @@
 // events of the page wake a program that waits.
 
 var webPage = (function () {
-    'use strict';
     const page = {
         stopping: false, // the page is closing: the program saves and ends
         keys: [],        // key events not yet taken by the program
@@ -15,6 +14,8 @@ var webPage = (function () {
         context: null,
         square: 0,       // 1 for square pixels, 0 for the 4:3 monitor
         db: null,
+        stored: {},      // the bytes of each file as the storage has them
+        ready: false,    // the page is set up and the game started
         audio: null,     // the audio context, once a key or click starts it
         sound: null,     // where the speaker's port writes go
         listen: null,    // what the speaker puts out, to look at
@@ -65,9 +66,6 @@ var webPage = (function () {
     // The picture (bytes red, green, blue, alpha) at (x, y) of a canvas
     // of view_w x view_h, black around it.
     page.show = function (heap, at, x, y, w, h, viewW, viewH) {
-        const c = page.canvas;
-        if (c.width !== viewW || c.height !== viewH)
-            return; // resized since: the next poll draws again
         const g = page.context;
         g.fillStyle = '#000';
         g.fillRect(0, 0, viewW, viewH);
@@ -147,7 +145,13 @@ var webPage = (function () {
     // Browsers start sound only after a key or a click; where it is
     // refused, the game plays silent.
     function startAudio() {
-        if (page.audio !== null)
+        if (page.audio) {
+            // A gesture that did not count as one may have left it waiting.
+            if (page.audio.state === 'suspended')
+                page.audio.resume().catch(() => {});
+            return;
+        }
+        if (page.audio === false)
             return;
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) {
@@ -247,8 +251,10 @@ var webPage = (function () {
         });
     }
 
+    // Every record into the folder; a storage that cannot be read whole
+    // is not used at all, so that no save can drop what it did not read.
     function loadFiles(db, dir) {
-        return new Promise((resolve) => {
+        return new Promise((resolve, reject) => {
             const tx = db.transaction('files', 'readonly');
             const cursor = tx.objectStore('files').openCursor();
             cursor.onsuccess = () => {
@@ -259,27 +265,46 @@ var webPage = (function () {
                 }
                 // Only plain names are files of the folder.
                 const name = String(c.key);
-                if (/^[A-Za-z0-9._-]+$/.test(name) && name[0] !== '.')
-                    FS.writeFile(dir + '/' + name, new Uint8Array(c.value));
+                if (/^[A-Za-z0-9._-]+$/.test(name) && name[0] !== '.') {
+                    const bytes = new Uint8Array(c.value);
+                    FS.writeFile(dir + '/' + name, bytes);
+                    page.stored[name] = bytes;
+                }
                 c.continue();
             };
-            cursor.onerror = () => resolve();
+            cursor.onerror = () => reject(cursor.error);
         });
     }
 
-    // Puts the folder's files in the storage in one transaction: the
-    // promise is kept when they are durable (or the storage failed).
+    function same(a, b) {
+        if (!a || !b || a.length !== b.length)
+            return false;
+        for (let i = 0; i < a.length; i++)
+            if (a[i] !== b[i])
+                return false;
+        return true;
+    }
+
+    // Puts what has changed in the folder since the last save into the
+    // storage, in one transaction: each file written or removed, and no
+    // other record touched. The promise is kept when the changes are
+    // durable (or the storage failed).
     page.save = function (dir) {
         const db = page.db;
         if (!db)
             return Promise.resolve(false);
-        const files = [];
+        const now = {};
         for (const name of FS.readdir(dir)) {
             const path = dir + '/' + name;
             if (name !== '.' && name !== '..' &&
                 FS.isFile(FS.stat(path).mode))
-                files.push({name: name, bytes: FS.readFile(path)});
+                now[name] = FS.readFile(path);
         }
+        const puts = Object.keys(now).filter(
+            (n) => !same(now[n], page.stored[n]));
+        const deletes = Object.keys(page.stored).filter((n) => !(n in now));
+        if (!puts.length && !deletes.length)
+            return Promise.resolve(true);
         return new Promise((resolve) => {
             let tx;
             try {
@@ -290,15 +315,45 @@ var webPage = (function () {
                 return;
             }
             const store = tx.objectStore('files');
-            store.clear();
-            for (const file of files)
-                store.put(file.bytes, file.name);
-            tx.oncomplete = () => resolve(true);
+            for (const n of puts)
+                store.put(now[n], n);
+            for (const n of deletes)
+                store.delete(n);
+            tx.oncomplete = () => {
+                for (const n of puts)
+                    page.stored[n] = now[n];
+                for (const n of deletes)
+                    delete page.stored[n];
+                resolve(true);
+            };
             tx.onerror = tx.onabort = () => resolve(false);
             if (tx.commit)
                 tx.commit();
         });
     };
+
+    function notice(text) {
+        const n = document.getElementById('notice');
+        if (n) {
+            n.textContent = text;
+            n.hidden = false;
+        }
+    }
+
+    // One tab at a time plays: two would each save over the other's
+    // players. Kept until the tab closes; true when this tab has it.
+    function onlyTab() {
+        if (!navigator.locks)
+            return Promise.resolve(true);
+        return new Promise((resolve) => {
+            navigator.locks.request('deportment', {ifAvailable: true},
+                                    (lock) => {
+                                        resolve(lock !== null);
+                                        return lock ? new Promise(() => {})
+                                                    : undefined;
+                                    }).catch(() => resolve(true));
+        });
+    }
 
     page.start = async function (dir) {
         page.canvas = document.getElementById('screen');
@@ -318,23 +373,43 @@ var webPage = (function () {
             page.stopping = true;
             wake();
         });
+        page.canvas.focus();
         FS.mkdirTree(dir);
+        if (!(await onlyTab())) {
+            notice('deportment is open in another tab or window of this ' +
+                   'browser: play there, or close it and reload this page.');
+            await new Promise(() => {}); // this tab does not play
+        }
         try {
             page.db = await openStorage();
             await loadFiles(page.db, dir);
+            if (navigator.storage && navigator.storage.persist)
+                navigator.storage.persist().catch(() => {});
         } catch (e) {
-            page.db = null; // no storage: the players last as long as the tab
+            page.db = null;
+            for (const name of FS.readdir(dir))
+                if (name !== '.' && name !== '..')
+                    FS.unlink(dir + '/' + name);
+            page.stored = {};
+            notice('This browser keeps no saves here: the players last ' +
+                   'until the tab is closed.');
         }
-        page.canvas.focus();
+        page.ready = true;
     };
 
     page.ended = function () {
         const c = page.canvas;
         page.context.fillStyle = '#000';
         page.context.fillRect(0, 0, c.width, c.height);
+        // The keys are the page's again.
+        c.removeEventListener('keydown', onKey);
         const end = document.getElementById('ended');
-        if (end)
+        if (end) {
             end.hidden = false;
+            const again = document.getElementById('again');
+            if (again)
+                again.focus();
+        }
         document.title = 'deportment';
     };
 

@@ -34,6 +34,7 @@ async function open(folder) {
         '--headless', '--disable-gpu', '--no-first-run', '--disable-quic',
         '--disable-background-networking', '--disable-component-update',
         '--disable-sync', '--autoplay-policy=no-user-gesture-required',
+        '--disable-dev-shm-usage',
         '--window-size=1280,860',
     ];
     // Chromium will not start as root without it; users are not root.
@@ -68,7 +69,8 @@ async function open(folder) {
 async function idle(page, timeout) {
     for (;;) {
         await page.waitForFunction(
-            () => window.webPage && webPage.idle && !webPage.keys.length,
+            () => window.webPage && webPage.ready && webPage.idle &&
+                  !webPage.keys.length,
             {polling: 10, timeout: timeout || 10000});
         await new Promise((r) => setTimeout(r, 60));
         if (await page.evaluate(() => webPage.idle && !webPage.keys.length))

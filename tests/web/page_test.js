@@ -67,6 +67,18 @@ function appointment(t) {
     return m && t.includes('Use < or > and press RETURN') ? m[1] : null;
 }
 
+// RETURN at each key wait until the game has ended on the page.
+async function finish(page) {
+    for (let i = 0; i < 10; i++) {
+        await page.waitForFunction(() =>
+            !document.getElementById('ended').hidden ||
+            (webPage.idle && !webPage.keys.length), {polling: 10, timeout: 20000});
+        if (await page.evaluate(() => !document.getElementById('ended').hidden))
+            return;
+        await press(page, 'Enter');
+    }
+}
+
 // The player file in the browser's storage: 641 bytes, or null.
 async function storedPlayer(page, name) {
     const bytes = await page.evaluate((n) => new Promise((resolve) => {
@@ -93,7 +105,7 @@ async function main() {
     try {
         const start = Date.now();
         await page.goto(b.url);
-        await page.waitForFunction(() => window.webPage && webPage.canvas,
+        await page.waitForFunction(() => window.webPage && webPage.ready,
                                    {polling: 5});
         // Square pixels at a whole scale, so that each frame pixel is a
         // block of the canvas to compare.
@@ -124,6 +136,20 @@ async function main() {
         await idle(page);
         check((await frame(page)).rgb === rosterPng,
               'the roster is the headless driver\'s, bit for bit');
+
+        // A second tab does not play beside the first, which would save
+        // over its players: it says so.
+        const second = await b.browser.newPage();
+        await second.goto(b.url);
+        await second.waitForFunction(
+            () => !document.getElementById('notice').hidden, {polling: 10});
+        check(await second.evaluate(
+                  () => !webPage.ready &&
+                        /another tab/.test(
+                            document.getElementById('notice').textContent)),
+              'a second tab says the game is open in another');
+        await second.close();
+        await page.bringToFront();
 
         // A new player and a Practice quiz.
         await press(page, 'Enter');
@@ -170,13 +196,7 @@ async function main() {
         await press(page, 'ArrowDown');
         await press(page, 'Enter');
         // The results, then the end.
-        for (let i = 0; i < 5; i++) {
-            if (await page.evaluate(() => !document.getElementById('ended').hidden))
-                break;
-            await idle(page, 20000).catch(() => {});
-            await press(page, 'Enter');
-            await new Promise((r) => setTimeout(r, 200));
-        }
+        await finish(page);
         check(await page.evaluate(() => !document.getElementById('ended').hidden),
               'the game ends on the page');
         const saved = await storedPlayer(page, 'plr1.toe');
@@ -184,7 +204,7 @@ async function main() {
 
         // A reload finds the player on the roster.
         await page.reload();
-        await page.waitForFunction(() => window.webPage && webPage.canvas,
+        await page.waitForFunction(() => window.webPage && webPage.ready,
                                    {polling: 5});
         await press(page, 'F10');
         await idle(page);
@@ -213,20 +233,14 @@ async function main() {
         await idle(page);
         await press(page, 'ArrowDown');
         await press(page, 'Enter');
-        for (let i = 0; i < 10; i++) {
-            if (await page.evaluate(() => !document.getElementById('ended').hidden))
-                break;
-            await idle(page, 20000).catch(() => {});
-            await press(page, 'Enter');
-            await new Promise((r) => setTimeout(r, 200));
-        }
+        await finish(page);
         const quit = await storedPlayer(page, 'plr1.toe');
         check(quit && quit.readInt16LE(19) === 1 && quit.readInt16LE(33) === 2,
               'quit in month 2: saved resumable, two months played (' +
               (quit ? quit.readInt16LE(19) + ', ' + quit.readInt16LE(33) : 'none') + ')');
 
         await page.reload();
-        await page.waitForFunction(() => window.webPage && webPage.canvas,
+        await page.waitForFunction(() => window.webPage && webPage.ready,
                                    {polling: 5});
         await idle(page);
         await press(page, 'Enter');
@@ -245,7 +259,7 @@ async function main() {
         await page.close();
         const next = await b.browser.newPage();
         await next.goto(b.url);
-        await next.waitForFunction(() => window.webPage && webPage.canvas,
+        await next.waitForFunction(() => window.webPage && webPage.ready,
                                    {polling: 5});
         const closed = await storedPlayer(next, 'plr1.toe');
         check(closed && closed.readInt16LE(19) === 1 &&

@@ -16,7 +16,17 @@ const TYPES = {
 function serve(folder, port) {
     const root = path.resolve(folder);
     const server = http.createServer((req, res) => {
-        let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        let name;
+        try {
+            name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        } catch (e) {
+            res.writeHead(400).end();
+            return;
+        }
+        if (name.includes('\0')) {
+            res.writeHead(400).end();
+            return;
+        }
         if (name.endsWith('/'))
             name += 'index.html';
         const file = path.join(root, path.normalize(name));
