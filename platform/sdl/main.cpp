@@ -14,20 +14,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 int main()
 {
     if (sdl_start() < 0)
     {
-        // The driver beside this program, so that the line works as
-        // printed from a build as well as installed.
+        // The terminal game beside this program, or else the driver, so
+        // that the line works as printed from a build as well as
+        // installed.
         char *base = SDL_GetBasePath();
-        std::string driver = std::string(base ? base : "") +
-                             "deportment-headless";
+        std::string dir = base ? base : "";
         SDL_free(base);
-        fprintf(stderr, "deportment: no display to open a window on; to "
-                        "play in a terminal, run: %s --interactive\n",
-                driver.c_str());
+        std::string term = dir + "deportment-term";
+        if (access(term.c_str(), X_OK) == 0)
+        {
+            fprintf(stderr, "deportment: no display to open a window on; "
+                            "to play in a terminal, run: %s\n",
+                    term.c_str());
+        }
+        else
+        {
+            fprintf(stderr, "deportment: no display to open a window on; "
+                            "to play in a terminal, run: %s --interactive\n",
+                    (dir + "deportment-headless").c_str());
+        }
         return 1;
     }
     std::string players = player_folder();

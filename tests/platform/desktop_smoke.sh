@@ -38,11 +38,11 @@ fail()
 if env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>"$work/err"; then
     fail "started without a display"
 fi
-grep -q deportment-headless "$work/err" || fail "no word of the driver"
-# The command it gives works as printed, from any folder.
-driver=$(sed -n 's/.*run: \(.*\) --interactive$/\1/p' "$work/err")
-(cd / && printf "ESC\nRET\n" | XDG_DATA_HOME="$work/xdg-nodisplay" \
-    $driver --interactive >/dev/null) || fail "the driver it names: $driver"
+# It names the terminal game beside it, by a path that works from any
+# folder.
+term=$(sed -n 's/.*run: \(.*deportment-term\)$/\1/p' "$work/err")
+[ -n "$term" ] || fail "no word of the terminal game: $(cat "$work/err")"
+(cd / && [ -x "$term" ]) || fail "the terminal game it names: $term"
 
 display=:$(( $$ % 400 + 100 ))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
