@@ -82,23 +82,12 @@ var webPage = (function () {
         return UTF8ToString(Module['_web_screen_text']());
     };
 
-    // The speaker: port writes go to the audio thread stamped with the
-    // audio clock's time of the moment they were made.
-    function audioNow() {
-        const a = page.audio;
-        if (a.getOutputTimestamp) {
-            const t = a.getOutputTimestamp();
-            if (t.performanceTime)
-                return t.contextTime +
-                       (performance.now() - t.performanceTime) / 1000;
-        }
-        return a.currentTime;
-    }
-
+    // The speaker: port writes go to the sound stamped with the page's
+    // clock (ms) of the moment they were made.
     page.speaker = function (divisor, on) {
         page.speakerState = [divisor, on];
         if (page.sound)
-            page.sound([audioNow(), divisor, on]);
+            page.sound([performance.now(), divisor, on]);
     };
 
     // The same sound on the page's own thread, where no audio worklet is
@@ -112,21 +101,27 @@ var webPage = (function () {
         if (s._initialize)
             s._initialize();
         s.speaker_worklet_start(audio.sampleRate);
+        // The page's clock on the audio clock, as the worklet lines them up.
+        let offset = Infinity;
         const node = audio.createScriptProcessor(1024, 0, 1);
         node.onaudioprocess = (e) => {
             const out = e.outputBuffer.getChannelData(0);
-            const when = e.playbackTime;
+            const now = audio.currentTime * 1000 -
+                        (offset === Infinity ? 0 : offset);
             for (let i = 0; i < out.length; i += 128) {
                 const n = Math.min(128, out.length - i);
                 const at = s.speaker_worklet_fill(
-                    n, (when + i / audio.sampleRate) * 1e9);
+                    n, (now + i * 1000 / audio.sampleRate) * 1e6);
                 out.set(new Float32Array(s.memory.buffer, at, n), i);
             }
         };
         node.connect(audio.destination);
         page.listen = audio.createAnalyser();
         node.connect(page.listen);
-        return (m) => s.speaker_worklet_write(m[0] * 1e9, m[1], m[2]);
+        return (m) => {
+            offset = Math.min(offset, audio.currentTime * 1000 - m[0]);
+            s.speaker_worklet_write(m[0] * 1e6, m[1], m[2]);
+        };
     }
 
     // The loudest sample of the speaker's last few milliseconds, 0 before
