@@ -13,7 +13,7 @@ void plat_set_break_handler(void (*handler)())
 
 // The BIOS keyboard buffer: a ring of 16 words of which 15 can be used,
 // since a full ring would look empty.
-constexpr int KEY_RING = 16;
+constexpr int KEY_RING = KEYBOARD_ROOM + 1;
 static uint16_t key_ring[KEY_RING];
 static int key_head;
 static int key_tail;

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+// The words the buffer holds at most.
+constexpr int KEYBOARD_ROOM = 15;
+
 // Puts a key word into the buffer; 1, or 0 when the buffer is full.
 int keyboard_push(uint16_t key);
 

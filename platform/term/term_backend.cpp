@@ -20,6 +20,7 @@
 #include "platform/term/term_read.h"
 #include "platform/term/term_view.h"
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -58,8 +59,14 @@ static struct termios original_modes;
 static int have_modes;
 static char restore[256];
 static size_t restore_length;
-// Where the reading's own terminal output goes (keypad mode, the bell).
+// Where the reading's own terminal output goes (keypad mode, the bell),
+// and its descriptor for the signal handlers.
 static FILE *tty_out;
+static int restore_fd = 1;
+// The reading's modes, set again after the program was stopped (Ctrl-Z)
+// and continued.
+static struct termios reading_modes;
+static volatile sig_atomic_t continued;
 
 static int64_t now_ns()
 {
@@ -86,20 +93,54 @@ static void add_restore(const char *capability)
 
 static void on_stop_signal(int) { told_to_stop = 1; }
 
-static void on_crash(int sig)
+// Puts the terminal back from a signal handler: only writes and modes.
+static void restore_from_handler()
 {
     if (restore_length > 0)
     {
-        int fd = mode == TERM_READING && tty_out ? fileno(tty_out) : 1;
-        ssize_t ignored = write(fd, restore, restore_length);
+        ssize_t ignored = write(restore_fd, restore, restore_length);
         (void)ignored;
     }
     if (have_modes)
     {
         tcsetattr(0, TCSANOW, &original_modes);
     }
+}
+
+static void on_crash(int sig)
+{
+    restore_from_handler();
     signal(sig, SIG_DFL);
     raise(sig);
+}
+
+// Ctrl-Z in the reading: the terminal as it was while the program is
+// stopped, and the reading's modes again once it goes on.
+static void on_suspend(int)
+{
+    int saved = errno;
+    restore_from_handler();
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    raise(SIGTSTP); // stopped here until continued
+    signal(SIGTSTP, on_suspend);
+    continued = 1;
+    errno = saved;
+}
+
+// The reading's modes and keypad mode, as at its start.
+static void set_reading_modes()
+{
+    tcsetattr(0, TCSANOW, &reading_modes);
+    char *keypad_on = tigetstr("smkx");
+    if (tty_out && keypad_on && keypad_on != (char *)-1)
+    {
+        fputs(keypad_on, tty_out);
+        fflush(tty_out);
+    }
 }
 
 // Puts the terminal back as it was found.
@@ -166,12 +207,18 @@ static void toggle_bell()
     }
 }
 
-// The keys that have come, into the BIOS buffer; 1 when any came.
+// The keys that have come, into the BIOS buffer; 1 when any came. Keys
+// the buffer has no room for wait in the terminal's input, as they wait
+// in the keyboard's, rather than being dropped.
 static int take_keys()
 {
     int any = 0;
     for (;;)
     {
+        if (keyboard_count() >= KEYBOARD_ROOM)
+        {
+            return any;
+        }
         int k = wgetch(stdscr);
         if (k == ERR)
         {
@@ -204,6 +251,14 @@ static void take_news()
     {
         switch_off();
     }
+    if (continued)
+    {
+        continued = 0;
+        if (mode == TERM_READING)
+        {
+            set_reading_modes();
+        }
+    }
     take_keys();
     show(0);
 }
@@ -220,9 +275,10 @@ static void sleep_until(int64_t until)
     struct timespec ts;
     ts.tv_sec = (time_t)((until - now) / 1000000000);
     ts.tv_nsec = (long)((until - now) % 1000000000);
-    if (told_to_stop || input_gone)
+    if (told_to_stop || input_gone || keyboard_count() >= KEYBOARD_ROOM)
     {
-        // Switching off: the handler's waits need no keys.
+        // Switching off, the handler's waits need no keys; with the
+        // buffer full, none could be taken.
         nanosleep(&ts, nullptr);
         return;
     }
@@ -326,23 +382,22 @@ static int start_reading(const uint8_t (*glyphs)[8])
     FILE *nowhere = fopen("/dev/null", "w");
     const char *tty = ttyname(0);
     tty_out = isatty(1) ? stdout : tty ? fopen(tty, "w") : nullptr;
-    if (!nowhere || !newterm(nullptr, nowhere, stdin))
+    restore_fd = tty_out ? fileno(tty_out) : 1;
+    // Nothing is drawn, so any terminal's description decodes the keys;
+    // without one, that of the commonest kind.
+    const char *type = getenv("TERM");
+    if (!nowhere || !newterm(type && *type ? nullptr : "xterm", nowhere,
+                             stdin))
     {
         return -1;
     }
-    struct termios raw = original_modes;
-    raw.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
-    raw.c_iflag &= (tcflag_t) ~(ICRNL | IXON);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(0, TCSANOW, &raw);
+    reading_modes = original_modes;
+    reading_modes.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
+    reading_modes.c_iflag &= (tcflag_t) ~(ICRNL | IXON);
+    reading_modes.c_cc[VMIN] = 1;
+    reading_modes.c_cc[VTIME] = 0;
     keypad(stdscr, TRUE);
-    char *keypad_on = tigetstr("smkx");
-    if (tty_out && keypad_on && keypad_on != (char *)-1)
-    {
-        fputs(keypad_on, tty_out);
-        fflush(tty_out);
-    }
+    set_reading_modes();
     add_restore("rmkx");
     read_start(stdout, glyphs);
     return 1;
@@ -411,10 +466,27 @@ int term_start(int how, const uint8_t (*glyphs)[8])
     sigaction(SIGTERM, &stop, nullptr);
     sigaction(SIGHUP, &stop, nullptr);
     signal(SIGPIPE, SIG_IGN);
-    static const int CRASHES[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+    // Crashes, and a quit from the keyboard (Ctrl-\), which dumps as one.
+    static const int CRASHES[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT,
+                                  SIGQUIT};
+    // On a stack of their own, so that a stack overflow still puts the
+    // terminal back.
+    static char crash_stack[65536];
+    stack_t alternate = {};
+    alternate.ss_sp = crash_stack;
+    alternate.ss_size = sizeof crash_stack;
+    sigaltstack(&alternate, nullptr);
+    struct sigaction crash = {};
+    crash.sa_handler = on_crash;
+    crash.sa_flags = SA_ONSTACK;
+    sigemptyset(&crash.sa_mask);
     for (int sig : CRASHES)
     {
-        signal(sig, on_crash);
+        sigaction(sig, &crash, nullptr);
+    }
+    if (how == TERM_READING)
+    {
+        signal(SIGTSTP, on_suspend);
     }
 
     time_t now = time(nullptr);

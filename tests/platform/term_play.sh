@@ -38,7 +38,11 @@ fail()
 # shell writes the game's pid, then how it ended and the terminal's modes.
 start()
 {
+    # The last game saves when its terminal goes: let it finish first.
+    old=
+    [ -s "$work/pid" ] && old=$(cat "$work/pid")
     $T kill-server 2>/dev/null || true
+    [ -n "$old" ] && gone "$old"
     rm -rf "$work/xdg" "$work/pid"
     $T new-session -d -x "$1" -y "$2" -e TERM=tmux-256color \
         -e LANG=C.UTF-8 -e XDG_DATA_HOME="$work/xdg" \
@@ -134,8 +138,21 @@ drawn()
     keys Enter
     wait_for "C H O O S E   A   C A T E G O R Y"
     keys Enter
-    wait_for "U s e   <   o r   >   a n d   p r e s s   R E T U R N ."
+    # The first question is a choice or a typed answer, as the shuffle
+    # has it.
+    asked=
+    for i in $(seq 1 100); do
+        if screen | grep -qF "U s e   <   o r   >   a n d   p r e s s"; then
+            asked=choice
+        elif screen | grep -qF "T y p e   y o u r   a n s w e r"; then
+            asked=typed
+        fi
+        [ -n "$asked" ] && break
+        sleep 0.1
+    done
+    [ -n "$asked" ] || fail "no question"
     prompt=$(screen | sed -n 24p)
+    [ "$asked" = typed ] && keys a
     keys Enter
     # The message line tells a remark on the answer.
     remark=
@@ -156,11 +173,15 @@ drawn()
     start 80 26 ""
     pid=$(game_pid)
     new_player
-    for k in Enter Enter Enter Enter Enter; do
-        keys "$k"
-        sleep 0.3
-    done
-    sleep 1
+    keys Enter
+    wait_for "Y o u r   M o n i t o r"
+    keys Enter
+    wait_for "S e l e c t   O n e"
+    keys Enter
+    wait_for "S E L E C T   Y O U R   C A R E E R"
+    keys Enter
+    wait_for "U s e   <   o r   >   a n d   p r e s s"
+    sleep 0.5
     $T kill-server
     gone "$pid"
     file="$work/xdg/deportment/plr1.toe"
