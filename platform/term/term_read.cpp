@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 
 static FILE *read_out;
 static const uint8_t (*glyph_table)[8];
@@ -40,11 +41,74 @@ static int stands_out(const SCREEN_CELL *row, int x0, int x1)
     return 0;
 }
 
-// Adds the text of cells a to b of row y, if it is one; its box, the
-// run of text cells it stands in, ends at x1, stands out by inverse when
-// lit, and has the line frame at both ends when boxed.
-static void add_text(const SCREEN_CELL *row, int y, int a, int b, int x1,
-                     int lit, int boxed, READ_SCREEN &s)
+// A run of text cells' box: the framed box it stands in, or the run
+// itself.
+struct READ_BOX
+{
+    int left;  // its first cell on the row
+    int right; // the cell after its last
+    int top;   // the row of its frame, READ_NO_FRAME for none
+};
+
+// The row of the corner that the side of a frame at column x, from row
+// y up, starts at when that corner is the glyph corner; -1 when it is not.
+static int frame_top(const SCREEN_CELL cells[25][40], int y, int x,
+                     uint8_t corner)
+{
+    while (y >= 0 && cells[y][x].glyph == 0x84)
+    {
+        y--;
+    }
+    return y >= 0 && cells[y][x].glyph == corner ? y : -1;
+}
+
+// The box of the run x0 to x1 of row y. The text cells either side of
+// it, as a highlight that covers part of a row leaves, are in the box too;
+// between two boxes side by side, the frames are the wrong sides of theirs.
+static READ_BOX box_of(const SCREEN_CELL cells[25][40], int y, int x0,
+                       int x1)
+{
+    READ_BOX box = {x0, x1, READ_NO_FRAME};
+    int l = x0 - 1;
+    while (l >= 0 && is_text(cells[y][l]))
+    {
+        l--;
+    }
+    int r = x1;
+    while (r < 40 && is_text(cells[y][r]))
+    {
+        r++;
+    }
+    if (l < 0 || r >= 40)
+    {
+        return box;
+    }
+    int top = frame_top(cells, y, l, 0x81);
+    if (top >= 0 && top == frame_top(cells, y, r, 0x83))
+    {
+        box = {l + 1, r, top};
+    }
+    return box;
+}
+
+static READ_TEXT &new_text(READ_SCREEN &s, int y, int a, const READ_BOX &box,
+                           int lit)
+{
+    READ_TEXT &t = s.texts[s.count++];
+    t.row = (uint8_t)y;
+    t.column = (uint8_t)a;
+    t.room = (uint8_t)(box.right - a);
+    t.box_left = (uint8_t)box.left;
+    t.box_top = (uint8_t)box.top;
+    t.highlighted = (uint8_t)lit;
+    t.blank = 0;
+    return t;
+}
+
+// Adds the text of cells a to b of row y, if it is one, in its box; lit
+// when it stands out of the box by inverse.
+static void add_text(const SCREEN_CELL *row, int y, int a, int b,
+                     const READ_BOX &box, int lit, READ_SCREEN &s)
 {
     while (a < b && row[a].ch == ' ')
     {
@@ -63,18 +127,15 @@ static void add_text(const SCREEN_CELL *row, int y, int a, int b, int x1,
     }
     // A field is three '_' at least in a framed box: elsewhere a run of
     // them is a line of a picture.
-    int field = fields == b - a && fields >= 3 && boxed;
+    int field = fields == b - a && fields >= 3 && box.top != READ_NO_FRAME;
     if (a == b || s.count >= READ_MAX_TEXTS || (!letters && !field))
     {
         return;
     }
-    READ_TEXT &t = s.texts[s.count++];
-    t.row = (uint8_t)y;
-    t.column = (uint8_t)a;
-    t.room = (uint8_t)(x1 - a);
-    t.highlighted = (uint8_t)lit;
+    READ_TEXT &t = new_text(s, y, a, box, lit);
     if (!letters)
     {
+        t.blank = 1;
         snprintf(t.text, sizeof t.text, "(blank)");
         return;
     }
@@ -94,11 +155,12 @@ static void add_text(const SCREEN_CELL *row, int y, int a, int b, int x1,
 // Adds the texts of the run of text cells x0 to x1 of row y. Three
 // spaces or more part texts: the screen's empty cells read as spaces,
 // and a picture's stray shapes stand apart from the words.
-static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
+static void add_run(const SCREEN_CELL cells[25][40], int y, int x0, int x1,
                     READ_SCREEN &s)
 {
+    const SCREEN_CELL *row = cells[y];
     int lit = stands_out(row, x0, x1);
-    int boxed = x0 > 0 && x1 < 40 && is_frame(row[x0 - 1]) && is_frame(row[x1]);
+    READ_BOX box = box_of(cells, y, x0, x1);
     int start = x0;
     int spaces = 0;
     for (int x = x0; x < x1; x++)
@@ -106,11 +168,39 @@ static void add_run(const SCREEN_CELL *row, int y, int x0, int x1,
         spaces = row[x].ch == ' ' ? spaces + 1 : 0;
         if (spaces == 3)
         {
-            add_text(row, y, start, x, x1, lit, boxed, s);
+            add_text(row, y, start, x, box, lit, s);
             start = x;
         }
     }
-    add_text(row, y, start, x1, x1, lit, boxed, s);
+    add_text(row, y, start, x1, box, lit, s);
+    // The highlighted row of a box with nothing on it: a field emptied
+    // to be typed in.
+    if (spaces == x1 - x0 && lit && box.top != READ_NO_FRAME &&
+        s.count < READ_MAX_TEXTS)
+    {
+        READ_TEXT &t = new_text(s, y, x0, box, lit);
+        t.blank = 1;
+        snprintf(t.text, sizeof t.text, "(blank)");
+    }
+}
+
+static int same_frame(const READ_TEXT &a, const READ_TEXT &b)
+{
+    return a.box_top != READ_NO_FRAME && a.box_top == b.box_top &&
+           a.box_left == b.box_left && a.column + a.room == b.column + b.room;
+}
+
+// 1 when some text of s in the framed box of t is highlighted.
+static int box_lit(const READ_SCREEN &s, const READ_TEXT &t)
+{
+    for (int i = 0; i < s.count; i++)
+    {
+        if (s.texts[i].highlighted && same_frame(s.texts[i], t))
+        {
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s)
@@ -133,21 +223,21 @@ void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s)
             {
                 x++;
             }
-            add_run(row, y, x0, x, s);
+            add_run(cells, y, x0, x, s);
         }
     }
-}
-
-static const READ_TEXT *at_place(const READ_SCREEN &s, const READ_TEXT &t)
-{
+    // A '_' run is a field only where there is a choice to make.
+    int kept = 0;
     for (int i = 0; i < s.count; i++)
     {
-        if (s.texts[i].row == t.row && s.texts[i].column == t.column)
+        const READ_TEXT &t = s.texts[i];
+        if (t.blank && !t.highlighted && !box_lit(s, t))
         {
-            return &s.texts[i];
+            continue;
         }
+        s.texts[kept++] = t;
     }
-    return nullptr;
+    s.count = kept;
 }
 
 // The length of the first word of a text.
@@ -172,101 +262,238 @@ static int starts_capital(const char *text)
     return isupper((unsigned char)*text) != 0;
 }
 
-// 1 when next goes on the text of t: the next row of the same box from
-// the same column, whose first word would not have fitted after t, and
-// no capital letter to start it. The capital tells a menu's short items
-// from a box's wrapped lines; a sentence that was wrapped before a
-// capital is told as two lines, which reads as well.
-static int wraps_onto(const READ_TEXT &t, const READ_TEXT &next)
+// The words a phrase goes on after: a line that stops on one stops in
+// the middle of a sentence.
+static const char *const GOING_ON[] = {
+    "a",    "an",   "and", "as",    "at",   "but",  "by",  "for",
+    "from", "her",  "his", "in",    "into", "its",  "my",  "of",
+    "on",   "or",   "our", "than",  "that", "the",  "their", "to",
+    "with", "your",
+};
+
+// How a text stops: 2 in the middle of a sentence for sure (on a comma
+// or on a word a phrase goes on after), 1 perhaps (on another small
+// letter), 0 where a line may end (a figure, a capital, a stop, a colon).
+static int stops_short(const char *text)
 {
-    return next.row == t.row + 1 && next.column == t.column && !t.highlighted &&
-           !next.highlighted &&
-           (int)strlen(t.text) + 1 + first_word(next.text) > t.room &&
-           !starts_capital(next.text);
+    size_t n = strlen(text);
+    if (n == 0)
+    {
+        return 0;
+    }
+    unsigned char last = (unsigned char)text[n - 1];
+    if (last == ',')
+    {
+        return 2;
+    }
+    if (!islower(last))
+    {
+        return 0;
+    }
+    size_t w = n;
+    while (w > 0 && isalpha((unsigned char)text[w - 1]))
+    {
+        w--;
+    }
+    for (const char *word : GOING_ON)
+    {
+        if (strlen(word) == n - w && strncasecmp(word, text + w, n - w) == 0)
+        {
+            return 2;
+        }
+    }
+    return 1;
+}
+
+// 1 when a and b are in the same box: the same frame, or for texts out
+// of any frame, the same start or the same end.
+static int same_box(const READ_TEXT &a, const READ_TEXT &b)
+{
+    if (a.box_top != READ_NO_FRAME || b.box_top != READ_NO_FRAME)
+    {
+        return same_frame(a, b);
+    }
+    return a.column == b.column || a.column + a.room == b.column + b.room;
+}
+
+// 1 when next goes on the text of t in s: the next row of the same box,
+// whose first word would not have fitted after t, and either no capital
+// to start it or t stopping short of a sentence's end. A sentence wrapped
+// before a capital after a figure or a stop is told as two lines, which
+// reads as well.
+static int wraps_onto(const READ_SCREEN &s, const READ_TEXT &t,
+                      const READ_TEXT &next)
+{
+    if (next.row != t.row + 1 || !same_box(t, next) || t.highlighted ||
+        next.highlighted || t.blank || next.blank ||
+        (int)strlen(t.text) + 1 + first_word(next.text) <= t.room)
+    {
+        return 0;
+    }
+    if (!starts_capital(next.text))
+    {
+        return 1;
+    }
+    // Before a capital: a menu's items are framed, one highlighted, and
+    // stop on letters as a wrapped line may; out of a frame the words
+    // are an answer's or a sentence's.
+    int stop = stops_short(t.text);
+    return !box_lit(s, t) &&
+           (stop == 2 || (stop == 1 && t.box_top == READ_NO_FRAME));
+}
+
+// A screen's texts with the rows a box wrapped joined again: each of its
+// paragraphs starts at a text and runs on through the rows after it.
+struct READ_PARAGRAPH
+{
+    int first;   // the text it starts at
+    int at;      // where its words start in the pool
+    int length;
+};
+
+struct READ_PARAGRAPHS
+{
+    READ_PARAGRAPH p[READ_MAX_TEXTS];
+    int count;
+    char pool[READ_MAX_TEXTS * READ_TEXT_SIZE];
+};
+
+static void join_paragraphs(const READ_SCREEN &s, READ_PARAGRAPHS &out)
+{
+    static uint8_t taken[READ_MAX_TEXTS];
+    memset(taken, 0, sizeof taken);
+    out.count = 0;
+    int used = 0;
+    for (int i = 0; i < s.count; i++)
+    {
+        if (taken[i])
+        {
+            continue;
+        }
+        READ_PARAGRAPH &p = out.p[out.count++];
+        p.first = i;
+        p.at = used;
+        // The rows it runs on through, wherever they stand among the
+        // texts of other boxes.
+        int j = i;
+        for (;;)
+        {
+            const char *text = s.texts[j].text;
+            size_t n = strlen(text);
+            if (j != i)
+            {
+                out.pool[used++] = ' ';
+            }
+            memcpy(out.pool + used, text, n);
+            used += (int)n;
+            taken[j] = 1;
+            int next = -1;
+            for (int k = j + 1; k < s.count; k++)
+            {
+                if (s.texts[k].row > s.texts[j].row + 1)
+                {
+                    break;
+                }
+                if (!taken[k] && s.texts[k].row == s.texts[j].row + 1 &&
+                    same_box(s.texts[j], s.texts[k]))
+                {
+                    next = k;
+                    break;
+                }
+            }
+            if (next < 0 || !wraps_onto(s, s.texts[j], s.texts[next]))
+            {
+                break;
+            }
+            j = next;
+        }
+        p.length = used - p.at;
+        out.pool[used++] = '\0';
+    }
+}
+
+// The paragraph of ps that starts where text t does, or -1.
+static int paragraph_at(const READ_SCREEN &s, const READ_PARAGRAPHS &ps,
+                        const READ_TEXT &t)
+{
+    for (int i = 0; i < ps.count; i++)
+    {
+        const READ_TEXT &f = s.texts[ps.p[i].first];
+        if (f.row == t.row && f.column == t.column)
+        {
+            return i;
+        }
+    }
+    return -1;
 }
 
 int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
 {
-    // What is told of each text of now: 0 nothing, 1 the whole, 2 what
-    // was added at its end; and whether it is told again as highlighted.
+    static READ_PARAGRAPHS was_told;
+    static READ_PARAGRAPHS told_now;
+    join_paragraphs(before, was_told);
+    join_paragraphs(now, told_now);
+    // What is told of each paragraph of now: 0 nothing, 1 the whole, 2
+    // what was added at its end; and whether it is told as highlighted.
     static uint8_t tell[READ_MAX_TEXTS];
     static uint8_t lit[READ_MAX_TEXTS];
     static int added_at[READ_MAX_TEXTS];
-    for (int i = 0; i < now.count; i++)
+    int told = 0;
+    for (int i = 0; i < told_now.count; i++)
     {
-        const READ_TEXT &t = now.texts[i];
-        const READ_TEXT *was = at_place(before, t);
+        const READ_PARAGRAPH &p = told_now.p[i];
+        const READ_TEXT &t = now.texts[p.first];
+        const char *text = told_now.pool + p.at;
         tell[i] = 1;
         lit[i] = t.highlighted;
         added_at[i] = 0;
-        if (!was)
+        int w = paragraph_at(before, was_told, t);
+        if (w >= 0)
         {
-            continue;
+            const READ_PARAGRAPH &q = was_told.p[w];
+            const READ_TEXT &was = before.texts[q.first];
+            const char *old = was_told.pool + q.at;
+            if (strcmp(old, text) == 0 && was.blank == t.blank)
+            {
+                tell[i] = 0;
+                // Told once more only as it becomes highlighted.
+                lit[i] = t.highlighted && !was.highlighted;
+            }
+            else if (!was.blank && !t.blank && q.length > 0 &&
+                     strncmp(old, text, (size_t)q.length) == 0)
+            {
+                tell[i] = 2;
+                added_at[i] = q.length;
+            }
         }
-        size_t old = strlen(was->text);
-        int blank = strcmp(was->text, "(blank)") == 0;
-        if (strcmp(was->text, t.text) == 0)
-        {
-            tell[i] = 0;
-        }
-        else if (!blank && old > 0 && strncmp(was->text, t.text, old) == 0)
-        {
-            tell[i] = 2;
-            added_at[i] = (int)old;
-        }
-        // A highlight is told again after the new texts when it is new
-        // there, or a new text has taken the place of another; a field
-        // that is typed in is told once.
-        if (was->highlighted && (tell[i] != 1 || blank))
-        {
-            lit[i] = 0;
-        }
+        told += tell[i] != 0;
     }
     int lines = 0;
-    for (int i = 0; i < now.count; i++)
+    for (int i = 0; i < told_now.count; i++)
     {
+        const char *text = told_now.pool + told_now.p[i].at;
         if (tell[i] == 0)
         {
             continue;
         }
-        if (tell[i] == 2)
+        text += added_at[i];
+        while (*text == ' ')
         {
-            fprintf(out, "%s\n", now.texts[i].text + added_at[i]);
-            lines++;
-            continue;
+            text++;
         }
-        fputs(now.texts[i].text, out);
-        // The lines a box wrapped: the next row's text from the same
-        // column, wherever it stands among the texts of other boxes.
-        int j = i;
-        for (int k = i + 1; k < now.count; k++)
-        {
-            const READ_TEXT &next = now.texts[k];
-            if (next.row > now.texts[j].row + 1)
-            {
-                break;
-            }
-            if (next.row != now.texts[j].row + 1 ||
-                next.column != now.texts[j].column)
-            {
-                continue;
-            }
-            if (tell[k] != 1 || !wraps_onto(now.texts[j], next))
-            {
-                break;
-            }
-            fprintf(out, " %s", next.text);
-            tell[k] = 0;
-            j = k;
-        }
-        fputc('\n', out);
+        fprintf(out, "%s\n", text);
         lines++;
+        // A highlighted text told alone is not told again.
+        if (told == 1)
+        {
+            lit[i] = 0;
+        }
     }
-    for (int i = 0; i < now.count; i++)
+    for (int i = 0; i < told_now.count; i++)
     {
         if (lit[i])
         {
-            fprintf(out, "%s\n", now.texts[i].text);
+            fprintf(out, "%s\n", told_now.pool + told_now.p[i].at);
             lines++;
         }
     }

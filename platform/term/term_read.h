@@ -17,13 +17,18 @@
 // What has been told of the screen so far.
 constexpr int READ_MAX_TEXTS = 25 * 20;
 constexpr int READ_TEXT_SIZE = 44;
+constexpr uint8_t READ_NO_FRAME = 0xFF;
 
 struct READ_TEXT
 {
     uint8_t row;
     uint8_t column;      // where the text starts
     uint8_t room;        // cells from its start to the end of its box
+    uint8_t box_left;    // where its box's row starts: inside the frame,
+                         // or where its run of text cells does
+    uint8_t box_top;     // the row of its box's frame, READ_NO_FRAME
     uint8_t highlighted; // 1 when it stands out of its box by inverse
+    uint8_t blank;       // 1 for an empty field, told as "(blank)"
     char text[READ_TEXT_SIZE];
 };
 
@@ -38,15 +43,24 @@ struct READ_SCREEN
 // of a picture, changes of inverse and three spaces or more, with a
 // letter or digit in it;
 // the spaces at its ends are left off, and the text cursor '_' at its
-// end; a run of '_' alone in a framed box is an empty field, told as
-// "(blank)".
+// end. An empty field is told as "(blank)": in a framed box, the row
+// highlighted with nothing on it (a line being typed in), or a run of
+// '_' alone in a box that has a row highlighted (the roster's free
+// slots; a box with no highlight has nothing to choose, and its '_' are
+// a rule under a heading).
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s);
 
-// Writes to out, a line each, what of now was not on before: new texts
-// in reading order (lines of a box wrapped onto the next joined again,
-// when the next starts with no capital),
-// then texts newly highlighted; a text that grew at its end, as typing
-// makes it, is told by what was added. Returns the lines written.
+// Writes to out, a line each, what of now was not on before. The rows a
+// box has wrapped are joined again into one text first, on both screens,
+// so that a text is told whole even when some of its rows were on
+// before: a row goes on into the next row of its box when the next's
+// first word would not have fitted after it, and the next starts with no
+// capital, or the row stops short of a sentence's end (on a letter or a
+// comma) in a box with nothing highlighted (a menu's items start with
+// capitals and stop on letters). New texts come in reading order, a text
+// that grew at its end, as typing makes it, told by what was added; then
+// the texts newly highlighted, and a highlighted text told among others
+// again, to say which of them is chosen. Returns the lines written.
 int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out);
 
 // Starts the reading, its lines written to out.

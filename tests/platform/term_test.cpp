@@ -299,10 +299,60 @@ TEST_F(TermReadTest, WrappedLinesAreOneAndItemsAreNot)
     wnd_close(q);
 }
 
+// A step at the roster: the slot's row cleared, highlighted, to be typed
+// in, and what it then holds, in the game's plain colour 3 that stands
+// out of the inverse box.
+struct TYPING_STEP
+{
+    const char *what;
+    const char *typed; // nullptr: the highlight moves onto the slot
+    const char *told;
+};
+
+static const TYPING_STEP TYPING_STEPS[] = {
+    {"the roster, the highlight on the free slot", nullptr,
+     "Ann\n(blank)\n(blank)\n"},
+    {"Enter on the free slot empties it", "", "(blank)\n"},
+    {"the first letter, once", "B", "B\n"},
+    {"a letter added, by itself", "Bo", "o\n"},
+    {"Backspace: what is left, once", "B", "B\n"},
+    {"Backspace to nothing", "", "(blank)\n"},
+    {"typed again", "Bea", "Bea\n"},
+};
+
 TEST_F(TermReadTest, TypingIsToldByWhatIsAdded)
 {
-    // A field as the roster's: highlighted in its box while it is typed
-    // in, told again only as it becomes highlighted.
+    WND w = {.x1 = 5,
+             .y1 = 10,
+             .x2 = 25,
+             .y2 = 11,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
+    wnd_open(w);
+    wnd_puts_at(w, "  Ann", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(w, "  ______________", 0, 1, ATTR_DEFAULT);
+    for (const TYPING_STEP &step : TYPING_STEPS)
+    {
+        SCOPED_TRACE(step.what);
+        if (step.typed)
+        {
+            wnd_set_attr(w, 3);
+            wnd_clear_cells(w, 0, 1, 0);
+            wnd_puts_at(w, step.typed, 2, 1, ATTR_CURRENT);
+        }
+        else
+        {
+            wnd_highlight(w, 0, 1, 0);
+        }
+        EXPECT_EQ(tell(), step.told);
+    }
+    wnd_close(w);
+}
+
+TEST_F(TermReadTest, ANameRemovedLeavesTheSlotBlank)
+{
+    // Del at the roster: the name goes, its row left empty to be typed in.
     WND w = {.x1 = 5,
              .y1 = 10,
              .x2 = 25,
@@ -311,17 +361,193 @@ TEST_F(TermReadTest, TypingIsToldByWhatIsAdded)
              .style = ATTR_INVERSE,
              .colour = 3};
     wnd_open(w);
-    wnd_puts_at(w, "______________", 2, 0, ATTR_DEFAULT);
-    EXPECT_EQ(tell(), "(blank)\n");
+    wnd_puts_at(w, "  Ann", 0, 0, ATTR_DEFAULT);
     wnd_highlight(w, 0, 0, 0);
+    EXPECT_EQ(tell(), "Ann\n");
+    wnd_set_attr(w, 3);
+    wnd_clear_cells(w, 0, 0, 0);
     EXPECT_EQ(tell(), "(blank)\n");
-    wnd_puts_at(w, "A_____________", 2, 0, ATTR_DEFAULT);
-    EXPECT_EQ(tell(), "A\n");
-    wnd_puts_at(w, "An____________", 2, 0, ATTR_DEFAULT);
-    EXPECT_EQ(tell(), "n\n");
-    wnd_puts_at(w, "A_____________", 2, 0, ATTR_DEFAULT);
-    EXPECT_EQ(tell(), "A\n");
     wnd_close(w);
+}
+
+// Rows of a box, each from a column, told as one screen after another.
+struct REWRAP_CASE
+{
+    const char *what;
+    const char *before[3];
+    const char *after[3];
+    const char *told;
+};
+
+static const REWRAP_CASE REWRAP_CASES[] = {
+    {"a first row changed, the second as it was",
+     {"You sit in an", "open office.", nullptr},
+     {"You work in an", "open office.", nullptr},
+     "You work in an open office.\n"},
+    {"two answers that end on the same word",
+     {"The one with the larger,", "rounder bowl.", nullptr},
+     {"The one with the smaller,", "rounder bowl.", nullptr},
+     "The one with the smaller, rounder bowl.\n"},
+    {"the last row changed", {"You sit in an", "open office.", nullptr},
+     {"You sit in an", "open hall.", nullptr}, "You sit in an open hall.\n"},
+    {"a row added at the end", {"You sit in an", nullptr, nullptr},
+     {"You sit in an", "open office.", nullptr}, "open office.\n"},
+    {"nothing changed", {"You sit in an", "open office.", nullptr},
+     {"You sit in an", "open office.", nullptr}, ""},
+};
+
+TEST_F(TermReadTest, AWrappedTextIsToldWholeWhenPartOfItChanges)
+{
+    WND w = {.x1 = 1,
+             .y1 = 2,
+             .x2 = 15,
+             .y2 = 4,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
+    for (const REWRAP_CASE &c : REWRAP_CASES)
+    {
+        SCOPED_TRACE(c.what);
+        wnd_open(w);
+        for (int i = 0; i < 3 && c.before[i]; i++)
+        {
+            wnd_puts_at(w, c.before[i], 0, i, ATTR_DEFAULT);
+        }
+        tell();
+        wnd_clear(w);
+        for (int i = 0; i < 3 && c.after[i]; i++)
+        {
+            wnd_puts_at(w, c.after[i], 0, i, ATTR_DEFAULT);
+        }
+        EXPECT_EQ(tell(), c.told);
+        wnd_close(w);
+        tell();
+    }
+}
+
+// A cell of a picture: two colours in it.
+static void picture_cell(int x, int y)
+{
+    scr_glyph('A', x, y, 1, 1);
+    scr_glyph('B', x, y, 1, ATTR_OVER | 2);
+}
+
+// A box as the game draws one: its rows, each from a column, and the row
+// highlighted as a menu's chosen item, -1 for none.
+struct BOX_CASE
+{
+    const char *what;
+    int framed;
+    int width;
+    const char *rows[5];
+    int columns[5];
+    int highlighted;
+    const char *told;
+};
+
+static const BOX_CASE BOX_CASES[] = {
+    {"the rule under a heading is no field",
+     1,
+     21,
+     {" APPOINTMENTS:", "_____________________", nullptr},
+     {0, 0},
+     -1,
+     "APPOINTMENTS:\n"},
+    {"a free slot among names is a field",
+     1,
+     18,
+     {"Ann", "______________", nullptr},
+     {2, 2},
+     0,
+     "Ann\n(blank)\nAnn\n"},
+    {"a second row from further left",
+     1,
+     21,
+     {"Letter to", "shareholders", nullptr},
+     {2, 0},
+     -1,
+     "Letter to shareholders\n"},
+    {"wrapped before a name after a small word",
+     1,
+     21,
+     {"Video call with", "Seoul", nullptr},
+     {2, 0},
+     -1,
+     "Video call with Seoul\n"},
+    {"wrapped before a name after a comma",
+     1,
+     21,
+     {"Lobster dinner,", "Boston", nullptr},
+     {2, 0},
+     -1,
+     "Lobster dinner, Boston\n"},
+    {"an answer wrapped before a capital",
+     0,
+     27,
+     {"\"Hi Ms. Okafor, confirming", "Thursday at 3 at your", "office. Sam\"",
+      nullptr},
+     {0, 0, 0},
+     -1,
+     "\"Hi Ms. Okafor, confirming Thursday at 3 at your office. Sam\"\n"},
+    {"two sentences",
+     1,
+     38,
+     {"Your phone rings in a client meeting.",
+      "You forgot to silence it. What now?", nullptr},
+     {0, 0},
+     -1,
+     "Your phone rings in a client meeting.\n"
+     "You forgot to silence it. What now?\n"},
+    {"figures, a line each",
+     1,
+     28,
+     {"Questions received: 20", "Correct on first try: 7",
+      "Percentage correct: 35%", nullptr},
+     {0, 0, 0},
+     -1,
+     "Questions received: 20\nCorrect on first try: 7\n"
+     "Percentage correct: 35%\n"},
+    {"a menu's items",
+     1,
+     19,
+     {"Telephone Manners", "Introductions", "Men and Women", "Invitations",
+      nullptr},
+     {0, 0, 0, 0},
+     1,
+     "Telephone Manners\nIntroductions\nMen and Women\nInvitations\n"
+     "Introductions\n"},
+};
+
+TEST_F(TermReadTest, BoxesReadAsTheirRowsAreMeant)
+{
+    for (const BOX_CASE &c : BOX_CASES)
+    {
+        SCOPED_TRACE(c.what);
+        WND w = {.x1 = 1,
+                 .y1 = 3,
+                 .x2 = (int8_t)(c.width),
+                 .y2 = 8,
+                 .flags = (int8_t)(WND_SAVE | (c.framed ? WND_FRAME : 0)),
+                 .colour = 3};
+        wnd_open(w);
+        // Out of a frame, the box is a gap in a picture.
+        for (int y = w.y1; !c.framed && y <= w.y2; y++)
+        {
+            picture_cell(w.x1 - 1, y);
+            picture_cell(w.x2 + 1, y);
+        }
+        for (int i = 0; i < 5 && c.rows[i]; i++)
+        {
+            wnd_puts_at(w, c.rows[i], c.columns[i], i, ATTR_DEFAULT);
+        }
+        if (c.highlighted >= 0)
+        {
+            wnd_highlight(w, 0, c.highlighted, 0);
+        }
+        EXPECT_EQ(tell(), c.told);
+        wnd_close(w);
+        tell();
+    }
 }
 
 TEST_F(TermReadTest, PicturesAreNotRead)
