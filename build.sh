@@ -52,7 +52,10 @@ need_packages()
 # build FOLDER WERROR TESTING
 build()
 {
-    cmake -S . -B "$1" -DDEPORTMENT_WERROR="$2" -DBUILD_TESTING="$3"
+    # The backends named, so that a folder configured before one was
+    # added builds it too.
+    cmake -S . -B "$1" -DDEPORTMENT_WERROR="$2" -DBUILD_TESTING="$3" \
+        "-DDEPORTMENT_BACKENDS=headless;sdl;term"
     cmake --build "$1" -j "$(nproc)"
 }
 
