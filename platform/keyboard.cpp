@@ -62,8 +62,26 @@ void plat_key_flush()
     key_head = key_tail = 0;
 }
 
+// 1 while the break handler runs.
+static int switching_off;
+
+void keyboard_switch_off()
+{
+    if (switching_off)
+    {
+        return;
+    }
+    switching_off = 1;
+    if (keyboard_break_handler)
+    {
+        keyboard_break_handler();
+    }
+    plat_exit(0);
+}
+
 void keyboard_reset()
 {
     plat_key_flush();
     keyboard_break_handler = nullptr;
+    switching_off = 0;
 }

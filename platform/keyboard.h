@@ -22,5 +22,10 @@ int keyboard_count();
 // it when the machine is about to be switched off.
 extern void (*keyboard_break_handler)();
 
+// The machine switched off, from a backend's poll: the break handler is
+// called (it saves and ends the program), or, with none, the program
+// ends. Called again from the handler's own polls, it returns.
+void keyboard_switch_off();
+
 // An empty buffer and no break handler, as at power-on.
 void keyboard_reset();

@@ -59,29 +59,13 @@ static void on_signal(int)
     timer_wake_from_signal();
 }
 
-static void switch_off()
-{
-    // The handler's own polls must not switch off again.
-    static int switching;
-    if (switching)
-    {
-        return;
-    }
-    switching = 1;
-    if (keyboard_break_handler)
-    {
-        keyboard_break_handler();
-    }
-    plat_exit(0);
-}
-
 // What has come since the last poll: keys into the BIOS buffer, and the
 // machine switched off.
 static void take_news()
 {
     if (told_to_stop || window_closed)
     {
-        switch_off();
+        keyboard_switch_off();
     }
     input_take_keys();
 }

@@ -166,22 +166,6 @@ static void stop_terminal()
     mode = -1;
 }
 
-static void switch_off()
-{
-    // The handler's own polls must not switch off again.
-    static int switching;
-    if (switching)
-    {
-        return;
-    }
-    switching = 1;
-    if (keyboard_break_handler)
-    {
-        keyboard_break_handler();
-    }
-    plat_exit(0);
-}
-
 static void show(int force)
 {
     if (mode == TERM_PICTURE)
@@ -249,7 +233,7 @@ static void take_news()
 {
     if (told_to_stop || input_gone)
     {
-        switch_off();
+        keyboard_switch_off();
     }
     if (continued)
     {

@@ -131,29 +131,13 @@ static void show_frame()
               place.h, size[0], size[1]);
 }
 
-static void switch_off()
-{
-    // The handler's own polls must not switch off again.
-    static int switching;
-    if (switching)
-    {
-        return;
-    }
-    switching = 1;
-    if (keyboard_break_handler)
-    {
-        keyboard_break_handler();
-    }
-    plat_exit(0);
-}
-
 // What has come since the last poll: keys into the BIOS buffer, a save to
 // keep, the frame to show, and the page closing.
 static void take_news()
 {
     if (page_stopping())
     {
-        switch_off();
+        keyboard_switch_off();
     }
     char code[32], key[16];
     int modifiers;
