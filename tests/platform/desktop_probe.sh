@@ -12,7 +12,11 @@ display=:$(( $$ % 400 + 900 ))
 Xvfb "$display" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
+# Until the server answers (a busy machine starts it slowly), 20 s at most.
+for i in $(seq 1 200); do
+    DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 case "$what" in
 clock) "$probe" clock 3840 2160 ;;

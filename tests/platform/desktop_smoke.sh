@@ -47,14 +47,18 @@ term=$(sed -n 's/.*run: \(.*deportment-term\)$/\1/p' "$work/err")
 display=:$(( $$ % 400 + 100 ))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
+# Until the server answers (a busy machine starts it slowly), 20 s at most.
+for i in $(seq 1 200); do
+    DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg"
 cd "$work"
 
 "$game" &
 pid=$!
 window=
-for i in $(seq 1 100); do
+for i in $(seq 1 400); do
     window=$(xdotool search --name '^deportment' 2>/dev/null | head -n 1) &&
         [ -n "$window" ] && break
     sleep 0.05
@@ -121,7 +125,7 @@ start_game()
     "$game" &
     pid=$!
     window=
-    for i in $(seq 1 100); do
+    for i in $(seq 1 400); do
         window=$(xdotool search --name '^deportment' 2>/dev/null |
             head -n 1) && [ -n "$window" ] && break
         sleep 0.05
