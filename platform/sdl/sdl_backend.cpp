@@ -14,6 +14,7 @@
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/backend.h"
+#include "platform/host_waits.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_input.h"
@@ -31,8 +32,6 @@
 
 static void (*the_program)();
 static SDL_threadID main_thread;
-static int empty_polls;
-static uint32_t last_read = 0xFFFFFFFF;
 
 // The machine switched off: a stop signal, or the window closed.
 static volatile sig_atomic_t told_to_stop;
@@ -70,40 +69,35 @@ static void take_news()
     input_take_keys();
 }
 
-void backend_keys_wanted()
+// At every poll: the news, and the frame handed over when it changed.
+static void take_news_and_show()
 {
     take_news();
     video_hand_over();
-    // The first empty look takes what has come; the next ones sleep till a
-    // key comes. A key wait watches nothing else, so they may sleep long.
-    if (keyboard_count() == 0 && empty_polls++ > 0)
-    {
-        timer_sleep_until(timer_now_ns() + 250000000);
-        take_news();
-    }
-    if (keyboard_count() > 0)
-    {
-        empty_polls = 0;
-    }
+}
+
+// A key wait watches nothing else, so it may sleep long.
+static void sleep_for_key()
+{
+    timer_sleep_until(timer_now_ns() + 250000000);
+}
+
+static void sleep_for_tick()
+{
+    timer_sleep_until(timer_next_tick_ns());
+}
+
+static HOST_WAITS waits = {take_news_and_show, sleep_for_key, sleep_for_tick,
+                           timer_ticks_now, 0, 0, 0xFFFFFFFF};
+
+void backend_keys_wanted()
+{
+    host_keys_wanted(waits);
 }
 
 uint32_t plat_ticks()
 {
-    take_news();
-    video_hand_over();
-    // A program that reads the clock is not waiting for keys alone.
-    empty_polls = 0;
-    uint32_t t = timer_ticks_now();
-    // Asked again within the same tick: the program is waiting, so sleep
-    // until the count moves.
-    while (t == last_read)
-    {
-        timer_sleep_until(timer_next_tick_ns());
-        take_news();
-        t = timer_ticks_now();
-    }
-    last_read = t;
-    return t;
+    return host_ticks(waits);
 }
 
 void plat_exit(int code)

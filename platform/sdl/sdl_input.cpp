@@ -61,7 +61,7 @@ int input_handle(const SDL_Event &e)
         }
         for (const char *p = e.text.text; *p; p++)
         {
-            int w = sdl_char_word((unsigned char)*p, text_scan);
+            int w = key_char_word((unsigned char)*p, text_scan);
             if (w >= 0)
             {
                 give_key((uint16_t)w);

@@ -140,8 +140,3 @@ int sdl_key_word(SDL_Scancode place, SDL_Keycode key, uint16_t mod)
     }
     return key_press_word(k);
 }
-
-int sdl_char_word(unsigned char c, int scan)
-{
-    return key_char_word(c, scan);
-}

@@ -24,7 +24,3 @@ int sdl_scan_code(SDL_Scancode place);
 // pressed with the modifiers mod, KEY_TYPES or KEY_NOTHING.
 int sdl_key_word(SDL_Scancode place, SDL_Keycode key, uint16_t mod);
 
-// The BIOS word of a typed character, with the scan code of the key that
-// typed it (0 when not known: then that of its place on a US keyboard),
-// or -1 outside 0x20-0x7E.
-int sdl_char_word(unsigned char c, int scan);

@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/host_clock.h"
+#include "platform/host_waits.h"
 #include "platform/keyboard.h"
 #include "platform/pit.h"
 #include "platform/platform.h"
@@ -36,8 +37,6 @@
 static int mode = -1;
 static const char *(*picture_namer)();
 static HOST_CLOCK bios_clock;
-static uint32_t last_read = 0xFFFFFFFF;
-static int empty_polls;
 
 // The machine switched off: a stop signal, or the terminal's input gone.
 static volatile sig_atomic_t told_to_stop;
@@ -287,38 +286,33 @@ static void sleep_until(int64_t until)
     }
 }
 
+// A key wait watches nothing else, so it may sleep long.
+static void sleep_for_key()
+{
+    sleep_until(now_ns() + 250000000);
+}
+
+static void sleep_for_tick()
+{
+    sleep_until(host_clock_next_tick(bios_clock, now_ns()));
+}
+
+static uint32_t ticks_now()
+{
+    return host_clock_ticks(bios_clock, now_ns());
+}
+
+static HOST_WAITS waits = {take_news, sleep_for_key, sleep_for_tick,
+                           ticks_now, 0, 0, 0xFFFFFFFF};
+
 void backend_keys_wanted()
 {
-    take_news();
-    // The first empty look takes what has come; the next ones sleep till a
-    // key comes. A key wait watches nothing else, so they may sleep long.
-    if (keyboard_count() == 0 && empty_polls++ > 0)
-    {
-        sleep_until(now_ns() + 250000000);
-        take_news();
-    }
-    if (keyboard_count() > 0)
-    {
-        empty_polls = 0;
-    }
+    host_keys_wanted(waits);
 }
 
 uint32_t plat_ticks()
 {
-    take_news();
-    // A program that reads the clock is not waiting for keys alone.
-    empty_polls = 0;
-    uint32_t t = host_clock_ticks(bios_clock, now_ns());
-    // Asked again within the same tick: the program is waiting, so sleep
-    // until the count moves.
-    while (t == last_read)
-    {
-        sleep_until(host_clock_next_tick(bios_clock, now_ns()));
-        take_news();
-        t = host_clock_ticks(bios_clock, now_ns());
-    }
-    last_read = t;
-    return t;
+    return host_ticks(waits);
 }
 
 void backend_speaker_changed(int)

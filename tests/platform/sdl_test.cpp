@@ -110,7 +110,7 @@ TEST(SdlKeys, CharactersComeWithTheirKeysScanCode)
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.c);
-        EXPECT_EQ(sdl_char_word(c.c, c.scan), c.word);
+        EXPECT_EQ(key_char_word(c.c, c.scan), c.word);
     }
     EXPECT_EQ(sdl_scan_code(SDL_SCANCODE_KP_7), 0x47);
     EXPECT_EQ(sdl_scan_code(SDL_SCANCODE_SPACE), 0x39);

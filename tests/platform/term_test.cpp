@@ -42,6 +42,18 @@ static const COLOUR_CASE COLOUR_CASES[] = {
     {"no colours", 0xFFFFFF, 2, -1},
 };
 
+// A box as the game draws its boxes: framed, inverse, in colour 3.
+static WND game_box(int x1, int y1, int x2, int y2)
+{
+    return {.x1 = (int8_t)x1,
+            .y1 = (int8_t)y1,
+            .x2 = (int8_t)x2,
+            .y2 = (int8_t)y2,
+            .flags = WND_FRAME,
+            .style = ATTR_INVERSE,
+            .colour = 3};
+}
+
 TEST(TermColour, NearestOfWhatTheTerminalHas)
 {
     for (const COLOUR_CASE &c : COLOUR_CASES)
@@ -128,13 +140,7 @@ TEST_F(TermCellsTest, TextCellsAsCharactersAndLines)
 {
     // A framed box in the game's inverse style with a word in it, then
     // each cell read and shown in two columns and in one.
-    WND w = {.x1 = 1,
-             .y1 = 1,
-             .x2 = 4,
-             .y2 = 1,
-             .flags = WND_FRAME,
-             .style = ATTR_INVERSE,
-             .colour = 3};
+    WND w = game_box(1, 1, 4, 1);
     wnd_open(w);
     wnd_puts(w, "Hi");
     SCREEN_CELL cells[25][40];
@@ -239,13 +245,7 @@ TEST_F(TermReadTest, AMenuThenItsHighlightMoving)
 {
     // A menu as the game draws one: a framed inverse box, a title, the
     // items, and the chosen item's row inverted back to plain.
-    WND w = {.x1 = 10,
-             .y1 = 1,
-             .x2 = 27,
-             .y2 = 5,
-             .flags = WND_FRAME,
-             .style = ATTR_INVERSE,
-             .colour = 3};
+    WND w = game_box(10, 1, 27, 5);
     wnd_open(w);
     wnd_puts_at(w, "Sound?", 0, 0, ATTR_DEFAULT);
     wnd_puts_at(w, " Yes", 0, 2, ATTR_DEFAULT);
@@ -270,24 +270,12 @@ TEST_F(TermReadTest, AMenuThenItsHighlightMoving)
 
 TEST_F(TermReadTest, WrappedLinesAreOneAndItemsAreNot)
 {
-    WND q = {.x1 = 1,
-             .y1 = 2,
-             .x2 = 15,
-             .y2 = 4,
-             .flags = WND_FRAME,
-             .style = ATTR_INVERSE,
-             .colour = 3};
+    WND q = game_box(1, 2, 15, 4);
     wnd_open(q);
     wnd_puts_at(q, "You sit in an", 0, 0, ATTR_DEFAULT);
     wnd_puts_at(q, "open office.", 0, 1, ATTR_DEFAULT);
     wnd_puts_at(q, "Where to?", 0, 2, ATTR_DEFAULT);
-    WND m = {.x1 = 20,
-             .y1 = 2,
-             .x2 = 38,
-             .y2 = 4,
-             .flags = WND_FRAME,
-             .style = ATTR_INVERSE,
-             .colour = 3};
+    WND m = game_box(20, 2, 38, 4);
     wnd_open(m);
     wnd_puts_at(m, "Men and Women", 0, 0, ATTR_DEFAULT);
     wnd_puts_at(m, "Invitations", 0, 1, ATTR_DEFAULT);
@@ -322,13 +310,7 @@ static const TYPING_STEP TYPING_STEPS[] = {
 
 TEST_F(TermReadTest, TypingIsToldByWhatIsAdded)
 {
-    WND w = {.x1 = 5,
-             .y1 = 10,
-             .x2 = 25,
-             .y2 = 11,
-             .flags = WND_FRAME,
-             .style = ATTR_INVERSE,
-             .colour = 3};
+    WND w = game_box(5, 10, 25, 11);
     wnd_open(w);
     wnd_puts_at(w, "  Ann", 0, 0, ATTR_DEFAULT);
     wnd_puts_at(w, "  ______________", 0, 1, ATTR_DEFAULT);
@@ -353,13 +335,7 @@ TEST_F(TermReadTest, TypingIsToldByWhatIsAdded)
 TEST_F(TermReadTest, ANameRemovedLeavesTheSlotBlank)
 {
     // Del at the roster: the name goes, its row left empty to be typed in.
-    WND w = {.x1 = 5,
-             .y1 = 10,
-             .x2 = 25,
-             .y2 = 10,
-             .flags = WND_FRAME,
-             .style = ATTR_INVERSE,
-             .colour = 3};
+    WND w = game_box(5, 10, 25, 10);
     wnd_open(w);
     wnd_puts_at(w, "  Ann", 0, 0, ATTR_DEFAULT);
     wnd_highlight(w, 0, 0, 0);
@@ -398,13 +374,7 @@ static const REWRAP_CASE REWRAP_CASES[] = {
 
 TEST_F(TermReadTest, AWrappedTextIsToldWholeWhenPartOfItChanges)
 {
-    WND w = {.x1 = 1,
-             .y1 = 2,
-             .x2 = 15,
-             .y2 = 4,
-             .flags = WND_FRAME,
-             .style = ATTR_INVERSE,
-             .colour = 3};
+    WND w = game_box(1, 2, 15, 4);
     for (const REWRAP_CASE &c : REWRAP_CASES)
     {
         SCOPED_TRACE(c.what);
