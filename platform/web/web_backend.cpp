@@ -17,7 +17,6 @@
 #include "platform/cga.h"
 #include "platform/dos_files.h"
 #include "platform/host_clock.h"
-#include "platform/host_waits.h"
 #include "platform/keyboard.h"
 #include "platform/picture_scale.h"
 #include "platform/pit.h"
@@ -76,7 +75,10 @@ EM_JS(int, page_seconds_of_day, (), {
 static void (*the_program)();
 static const char *players_dir;
 static HOST_CLOCK bios_clock;
+static int empty_polls;
+static uint32_t last_read = 0xFFFFFFFF;
 static unsigned saved_changes;
+static int keys_taken; // keys pushed since the start
 
 static int64_t now_ns()
 {
@@ -143,9 +145,9 @@ static void take_news()
            0)
     {
         int word = web_key_word(code, key, modifiers);
-        if (word >= 0)
+        if (word >= 0 && keyboard_push((uint16_t)word))
         {
-            keyboard_push((uint16_t)word);
+            keys_taken++;
         }
     }
     if (dos_files_changes() != saved_changes)
@@ -172,24 +174,39 @@ static void sleep_for_a_key()
     page_sleep(1000, 1);
 }
 
-static uint32_t ticks_now()
-{
-    return host_clock_ticks(bios_clock, now_ns());
-}
-
-// A key that comes during a wait on the clock ends it: the program may be
-// waiting for one as well, and sees it within the frame.
-static HOST_WAITS waits = {take_news, sleep_for_a_key, sleep_a_tick,
-                           ticks_now, 1, 0, 0xFFFFFFFF};
-
 void backend_keys_wanted()
 {
-    host_keys_wanted(waits);
+    take_news();
+    // The first empty look takes what has come; the next ones, with no
+    // look at the clock between, wait for a key alone.
+    if (keyboard_count() == 0 && empty_polls++ > 0)
+    {
+        sleep_for_a_key();
+        take_news();
+    }
+    if (keyboard_count() > 0)
+    {
+        empty_polls = 0;
+    }
 }
 
 uint32_t plat_ticks()
 {
-    return host_ticks(waits);
+    take_news();
+    empty_polls = 0;
+    uint32_t t = host_clock_ticks(bios_clock, now_ns());
+    // Asked again within the same tick: the program is waiting, so wait
+    // until the count moves, or until a key comes that it may be waiting
+    // for as well.
+    int keys = keys_taken;
+    while (t == last_read && keys_taken == keys)
+    {
+        sleep_a_tick();
+        take_news();
+        t = host_clock_ticks(bios_clock, now_ns());
+    }
+    last_read = t;
+    return t;
 }
 
 void backend_speaker_changed(int)

@@ -247,8 +247,12 @@ async function main() {
         await idle(page);
         check((await text(page)).includes('Resume'), 'the Game is offered to resume');
         await press(page, 'Enter'); // Resume
-        const third = await playUntil(page, (t) => appointment(t) !== null, 20);
-        const date = appointment(third);
+        // The resumed Game opens on its appointments page: no key is
+        // pressed on the way, so none can leaf past it.
+        await page.waitForFunction(() => webPage.idle &&
+            / (January|February|March|April|May|June|July|August|September|October|November|December) \d+/.test(
+                webPage.screenText()), {polling: 20, timeout: 20000});
+        const date = appointment(await text(page));
         check(!dates.includes(date),
               'resumed in the next month: ' + date + ' after ' + dates.join(', '));
         check(b.errors.length === 0, 'no error on the page ' + b.errors.join('; '));
