@@ -18,6 +18,8 @@
 #include "screen/wnd.h"
 #include "support/clock.h"
 
+#include <cstring>
+
 int16_t game_state;
 
 // 1 from the first write of the record, when play begins.
@@ -59,15 +61,33 @@ int start_up()
     wnd_open(message_line);
     backload(0);
     wait_seconds(2);
-    if (player_roster() < 0)
+    const char *notice = nullptr;
+    for (;;)
     {
-        return -1;
+        if (player_roster(notice) < 0)
+        {
+            return -1;
+        }
+        start_game();
+        load_remarks();
+        // The first write also creates a new player's file; a failure has
+        // been reported and the file is written again at the game's end.
+        if (write_player() != 0)
+        {
+            break;
+        }
+        // Another game made a player in the slot meanwhile: the roster
+        // again, read afresh, over the title as at first, with a record
+        // as empty as at the start.
+        notice = SLOT_TAKEN_MESSAGE;
+        memset(&player, 0, sizeof player);
+        if (!color_flag)
+        {
+            color_flag = 1;
+            plat_monitor(0);
+        }
+        backload(0);
     }
-    start_game();
-    load_remarks();
-    // The first write also creates a new player's file; a failure has
-    // been reported and the file is written again at the game's end.
-    write_player();
     playing = 1;
     return 0;
 }

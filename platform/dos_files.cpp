@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +100,9 @@ static int open_regular(const char *path, int flags)
     return fd;
 }
 
+// Renames and deletes done: the moments a folder's files are whole.
+static unsigned files_changed;
+
 static void (*open_watch)(const char *name);
 
 void dos_watch_opens(void (*watch)(const char *name))
@@ -142,14 +148,75 @@ int plat_file_create(const char *name)
         open_regular(host_path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC));
 }
 
-int plat_file_create_unique(const char *stem, char *name)
+// An empty file of a new name may be one whose maker has not yet locked
+// it (the two steps of creating it): it is left this long.
+constexpr time_t EMPTY_TEMP_SECONDS = 60;
+
+// 1 when name is the stem followed by three digits.
+static int is_unique_name(const char *name, const char *stem)
 {
-    if (creates_fail || strlen(stem) > 8)
+    size_t n = strlen(stem);
+    if (strncmp(name, stem, n) != 0 || strlen(name) != n + 3)
     {
-        return -1;
+        return 0;
     }
+    for (size_t i = n; i < n + 3; i++)
+    {
+        if (name[i] < '0' || name[i] > '9')
+        {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// Removes the files of unique names of the stem that no program is
+// writing: each is locked by its maker from its creation to its close, so
+// one that can be locked was left behind by a save cut short. An empty
+// one may be a save that has not locked it yet and stays a while, unless
+// every name is taken.
+static void remove_leftovers(const char *stem, int every_empty)
+{
+    DIR *d = opendir(file_dir.empty() ? "." : file_dir.c_str());
+    if (!d)
+    {
+        return;
+    }
+    time_t now = time(nullptr);
+    while (struct dirent *e = readdir(d))
+    {
+        if (!is_unique_name(e->d_name, stem))
+        {
+            continue;
+        }
+        std::string path = host_path(e->d_name);
+        int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0)
+        {
+            continue;
+        }
+        struct stat held, named;
+        if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            (held.st_size > 0 || every_empty ||
+             now - held.st_mtime >= EMPTY_TEMP_SECONDS) &&
+            // Still the file that was locked, not a new one of its name.
+            stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+            named.st_dev == held.st_dev && unlink(path.c_str()) == 0)
+        {
+            files_changed++;
+        }
+        close(fd);
+    }
+    closedir(d);
+}
+
+// Creates a file of the first free name from next on, locked as being
+// written; the descriptor, or -1 with errno set (EEXIST: no name free).
+static int create_locked(const char *stem, char *name)
+{
     // Start where another program is unlikely to, and take the first
-    // name nothing has: a leftover file or folder only costs a number.
+    // name nothing has.
     static unsigned next = (unsigned)getpid() * 7919u;
     for (int tries = 0; tries < 1000; tries++)
     {
@@ -158,14 +225,34 @@ int plat_file_create_unique(const char *stem, char *name)
                       0644);
         if (fd >= 0)
         {
-            return new_handle(fd);
+            flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
         }
         if (errno != EEXIST)
         {
             return -1;
         }
     }
+    errno = EEXIST;
     return -1;
+}
+
+int plat_file_create_unique(const char *stem, char *name)
+{
+    if (creates_fail || strlen(stem) > 8)
+    {
+        return -1;
+    }
+    remove_leftovers(stem, 0);
+    int fd = create_locked(stem, name);
+    if (fd < 0 && errno == EEXIST)
+    {
+        // Every name is taken: the empty leftovers go too, so that they
+        // never stop a save.
+        remove_leftovers(stem, 1);
+        fd = create_locked(stem, name);
+    }
+    return new_handle(fd);
 }
 
 int plat_file_read(int handle, void *buffer, uint16_t count)
@@ -248,9 +335,6 @@ int plat_file_commit(int handle)
     return fd >= 0 && fsync(fd) == 0 ? 1 : -1;
 }
 
-// Renames and deletes done: the moments a folder's files are whole.
-static unsigned files_changed;
-
 unsigned dos_files_changes()
 {
     return files_changed;
@@ -264,6 +348,35 @@ int plat_file_rename(const char *from, const char *to)
     }
     files_changed++;
     return 0;
+}
+
+int plat_file_rename_new(const char *from, const char *to)
+{
+    std::string old_path = host_path(from), new_path = host_path(to);
+    // A link is made only where no file has the name, in one step.
+    if (link(old_path.c_str(), new_path.c_str()) == 0)
+    {
+        unlink(old_path.c_str());
+        files_changed++;
+        return 0;
+    }
+    if (errno == EEXIST)
+    {
+        return FILE_EXISTS;
+    }
+    if (errno == ENOENT || errno == ENOTDIR || errno == EACCES ||
+        errno == ENOSPC || errno == EROFS || errno == EIO)
+    {
+        return -1;
+    }
+    // A file system without links (a browser's): the name is looked at
+    // first, and one program alone uses the folder there.
+    struct stat st;
+    if (lstat(new_path.c_str(), &st) == 0)
+    {
+        return FILE_EXISTS;
+    }
+    return plat_file_rename(from, to);
 }
 
 int plat_file_delete(const char *name)

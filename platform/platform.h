@@ -113,11 +113,19 @@ int plat_file_commit(int handle);
 
 // DOS create new file: creates a file of a name no file or folder has
 // yet, the stem followed by three digits (name receives it, at least 16
-// bytes); the handle, or -1.
+// bytes); the handle, or -1. Such files that an earlier run left behind
+// (a save cut short) are removed first, never one that a program still
+// has open from this call; the file is the caller's until it is closed.
 int plat_file_create_unique(const char *stem, char *name);
 
 // DOS rename; an existing file of the new name is replaced in one step.
 int plat_file_rename(const char *from, const char *to);
+
+// Rename to a name no file has yet, as DOS's rename does it: when a file
+// of the new name is there, nothing changes and FILE_EXISTS is returned
+// (DOS's error 5 on an existing name); otherwise 0, or -1 on failure.
+constexpr int FILE_EXISTS = -3;
+int plat_file_rename_new(const char *from, const char *to);
 
 // DOS: the Ctrl-Break vector. The handler is called, from inside a poll
 // of the keyboard or the clock, when the machine is about to be switched

@@ -138,12 +138,18 @@ int read_player()
     return 1;
 }
 
+int player_is_new;
+const char SLOT_TAKEN_MESSAGE[] = "Another game took that slot.";
+
 // Writes the record to a new file and puts it in place of the old one
 // only once all of it is on the disk, so a failed write leaves the old
 // record as it was. The new file has a name of its own, made afresh for
 // each save, so two games saving one slot at once never write into each
-// other's file, and one left by a crash never stands in the way. 1, or -1
-// with the message shown unless quiet.
+// other's file; it is renamed while still open, so that no other game
+// takes it for one left by a crash. A new player's file takes no file's
+// place: another game may have made one in the slot since the roster was
+// read. 1; 0 when that slot is taken; -1 with the message shown unless
+// quiet.
 static int save_record(int quiet)
 {
     char name[16];
@@ -164,23 +170,38 @@ static int save_record(int quiet)
     }
     int written = plat_file_write(handle, image, PLAYER_SIZE);
     int committed = plat_file_commit(handle);
-    plat_file_close(handle);
-    if (written != PLAYER_SIZE || committed < 0 ||
-        plat_file_rename(temp, name) < 0)
+    int placed = -1;
+    if (written == PLAYER_SIZE && committed > 0)
     {
-        plat_file_delete(temp);
+        placed = player_is_new ? plat_file_rename_new(temp, name)
+                               : plat_file_rename(temp, name);
+    }
+    plat_file_close(handle);
+    if (placed == 0)
+    {
+        player_is_new = 0;
+        return 1;
+    }
+    plat_file_delete(temp);
+    if (placed == FILE_EXISTS)
+    {
         if (!quiet)
         {
-            show_message("Unable to Write Player file");
+            show_message(SLOT_TAKEN_MESSAGE);
         }
-        return -1;
+        return 0;
     }
-    return 1;
+    if (!quiet)
+    {
+        show_message("Unable to Write Player file");
+    }
+    return -1;
 }
 
 int write_player()
 {
-    while (save_record(0) < 0)
+    int saved;
+    while ((saved = save_record(0)) < 0)
     {
         if (kbd_get() == KEY_ESC && continue_or_quit() == KEY_ESC)
         {
@@ -188,10 +209,10 @@ int write_player()
             return -1;
         }
     }
-    return 1;
+    return saved;
 }
 
 int save_player()
 {
-    return save_record(1);
+    return save_record(1) > 0 ? 1 : -1;
 }

@@ -64,10 +64,19 @@ void player_check(PLAYER &p);
 // and -1.
 int read_player();
 
+// 1 from the roster's choice of a free slot until the record is first
+// written: that write makes the slot's file only where no file is, since
+// another game on the same folder may have made one meanwhile.
+extern int player_is_new;
+
+// What the message line says when another game took a new player's slot.
+extern const char SLOT_TAKEN_MESSAGE[];
+
 // Writes the record to the file of player_slot, replacing it whole or not
 // at all. On failure the player retries with any key or gives up through
 // Esc and " Quit   " (game state 4). Returns 1 when written, -1 when given
-// up.
+// up, 0 (said on the message line) when a new player's slot was taken by
+// another game and nothing was written.
 int write_player();
 
 // One attempt at writing the record, asking nothing: for when the machine

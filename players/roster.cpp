@@ -27,9 +27,40 @@ enum SLOT_STATE
     SLOT_UNREADABLE
 };
 
-// The display line of each slot and its state.
+// The display line of each slot, its state, and the name bytes its file
+// held when the roster was read: another game on the same folder may
+// change a slot while this roster shows it.
 static char slot_lines[SLOTS][19];
 static int slot_used[SLOTS];
+static char slot_names[SLOTS][PLAYER_NAME_SIZE];
+
+static const char SLOT_CHANGED[] = "Another game changed that slot.";
+
+// What the slot's file is now, with the name bytes it holds (those it
+// lacks are 0). A file shorter than a name shows what it has; one that is
+// there but cannot be opened or read is unreadable; only a missing one
+// leaves the slot free.
+static int slot_state(int s, char bytes[PLAYER_NAME_SIZE])
+{
+    char name[16];
+    player_file_name(s + 1, name, sizeof name);
+    memset(bytes, 0, PLAYER_NAME_SIZE);
+    int handle = plat_file_open(name);
+    int state = handle == -1 ? SLOT_FREE : SLOT_UNREADABLE;
+    if (handle >= 0)
+    {
+        if (plat_file_read(handle, bytes, PLAYER_NAME_SIZE) >= 0)
+        {
+            state = SLOT_USED;
+        }
+        else
+        {
+            memset(bytes, 0, PLAYER_NAME_SIZE);
+        }
+        plat_file_close(handle);
+    }
+    return state;
+}
 
 // Reads the names of the four files; 1 when one could not be read.
 static int read_slots()
@@ -37,41 +68,57 @@ static int read_slots()
     int unreadable = 0;
     for (int s = 0; s < SLOTS; s++)
     {
-        char name[16];
-        player_file_name(s + 1, name, sizeof name);
-        slot_used[s] = SLOT_FREE;
-        snprintf(slot_lines[s], sizeof slot_lines[s], "%s", FREE_LINE);
-        // A file shorter than a name shows what it has; bytes it lacks
-        // end the name. One that is there but cannot be opened or read is
-        // unreadable; only a missing one leaves the slot free.
-        int handle = plat_file_open(name);
-        char bytes[PLAYER_NAME_SIZE] = {};
-        if (handle >= 0 &&
-            plat_file_read(handle, bytes, PLAYER_NAME_SIZE) >= 0)
+        slot_used[s] = slot_state(s, slot_names[s]);
+        if (slot_used[s] == SLOT_USED)
         {
-            slot_used[s] = SLOT_USED;
             char shown[17] = {};
-            for (int i = 0; i < 16 && bytes[i]; i++)
+            for (int i = 0; i < 16 && slot_names[s][i]; i++)
             {
                 // The line holds its 18 characters whatever the file says.
-                unsigned char c = (unsigned char)bytes[i];
+                unsigned char c = (unsigned char)slot_names[s][i];
                 shown[i] = c >= 0x20 && c <= 0x7E ? (char)c : '?';
             }
             snprintf(slot_lines[s], sizeof slot_lines[s], "  %s", shown);
         }
-        else if (handle != -1)
+        else
         {
-            slot_used[s] = SLOT_UNREADABLE;
             snprintf(slot_lines[s], sizeof slot_lines[s], "%s",
-                     UNREADABLE_LINE);
-            unreadable = 1;
-        }
-        if (handle >= 0)
-        {
-            plat_file_close(handle);
+                     slot_used[s] == SLOT_FREE ? FREE_LINE
+                                               : UNREADABLE_LINE);
+            unreadable |= slot_used[s] == SLOT_UNREADABLE;
         }
     }
     return unreadable;
+}
+
+// What the slot's file is now, beside what the roster shows of it: the
+// same (1), gone (0), or another (-1).
+static int slot_as_shown(int s)
+{
+    char bytes[PLAYER_NAME_SIZE];
+    int now = slot_state(s, bytes);
+    if (now == SLOT_FREE && slot_used[s] != SLOT_FREE)
+    {
+        return 0;
+    }
+    return now == slot_used[s] &&
+                   memcmp(bytes, slot_names[s], PLAYER_NAME_SIZE) == 0
+               ? 1
+               : -1;
+}
+
+// The slots read afresh and written again, with the highlight kept on
+// its line and why on the message line.
+static void reread_slots(int line, const char *why)
+{
+    read_slots();
+    wnd_gotoxy(roster_wnd, 0, FIRST_SLOT_LINE);
+    for (int s = 0; s < SLOTS; s++)
+    {
+        wnd_puts(roster_wnd, slot_lines[s]);
+    }
+    wnd_highlight(roster_wnd, 0, line, 0);
+    show_message(why);
 }
 
 static void draw_roster()
@@ -111,12 +158,16 @@ static void enter_name(int line)
     player.name[count + 1] = 0;
 }
 
-int player_roster()
+int player_roster(const char *notice)
 {
     int unreadable = read_slots();
     draw_roster();
     // Told after the hints, so that it stands over the last of them.
-    if (unreadable)
+    if (notice)
+    {
+        show_message(notice);
+    }
+    else if (unreadable)
     {
         show_message("Unable to read player file.");
     }
@@ -144,15 +195,27 @@ int player_roster()
         {
             show_message("Unable to read player file.");
         }
+        else if (k == KEY_RETURN && slot_used[slot] == SLOT_FREE &&
+                 slot_as_shown(slot) != 1)
+        {
+            reread_slots(line, SLOT_TAKEN_MESSAGE);
+        }
         else if (k == KEY_RETURN)
         {
             chosen = 1;
         }
         else if (k == KEY_DEL && slot_used[slot])
         {
+            // Only the player shown is removed; one gone already is as
+            // good as removed.
             char name[16];
             player_file_name(slot + 1, name, sizeof name);
-            if (plat_file_delete(name) < 0)
+            int shown = slot_as_shown(slot);
+            if (shown < 0)
+            {
+                reread_slots(line, SLOT_CHANGED);
+            }
+            else if (shown > 0 && plat_file_delete(name) < 0)
             {
                 show_message("Can not erase file.");
             }
@@ -183,6 +246,7 @@ int player_roster()
         else
         {
             player.resumable = 0;
+            player_is_new = 1;
             enter_name(line);
             wnd_close(roster_wnd);
             wnd_clear(screen_wnd);

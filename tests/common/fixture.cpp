@@ -63,6 +63,7 @@ static void start_clean()
     game_state = GAME_RUNNING;
     memset(&player, 0, sizeof player);
     player_slot = 0;
+    player_is_new = 0;
     sound_setting = 0;
     career_fixed = 0;
     month_in_play = 0;

@@ -173,6 +173,7 @@ void fuzz_machine(int game_data)
     seed_random(30, 9614);
     memset(&player, 0, sizeof player);
     player_slot = 1;
+    player_is_new = 0;
 }
 
 void fuzz_finish_play()

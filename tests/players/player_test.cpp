@@ -5,9 +5,12 @@
 #include "platform/headless/headless.h"
 #include "players/player.h"
 
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,32 +263,121 @@ TEST_F(PlayerTest, RetryAfterAFullDiskWritesTheRecord)
     EXPECT_EQ(files, 0);
 }
 
-TEST_F(PlayerTest, LeftoverFilesNeverStandInTheWay)
+static std::set<std::string> folder_names(const std::string &dir)
 {
-    // Every name a save may write to but one is taken, by files left from
-    // crashed saves and by folders: the save takes the free one and leaves
-    // the others as they were.
-    for (int n = 1; n < 1000; n++)
+    std::set<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(dir))
     {
-        char name[16];
-        snprintf(name, sizeof name, "/plr3.%03d", n);
-        if (n % 2)
-        {
-            write_file(dir + name, {1, 2, 3});
-        }
-        else
-        {
-            std::filesystem::create_directory(dir + name);
-        }
+        names.insert(e.path().filename().string());
     }
-    player.score = 55;
+    return names;
+}
+
+struct LEFTOVER_CASE
+{
+    const char *name;
+    size_t size;    // bytes of each leftover
+    int old;        // 1: last written over a minute ago
+};
+
+static const LEFTOVER_CASE LEFTOVER_CASES[] = {
+    {"whole records left by saves killed before the rename", 641, 0},
+    {"short ones left by a full disk", 3, 0},
+    {"empty ones left at their creation, long ago", 0, 1},
+    {"empty ones, just made", 0, 0},
+};
+
+TEST_F(PlayerTest, LeftoverFilesAreRemovedAndNeverStopASave)
+{
+    // All 1,000 names a save may write to are taken by files that crashed
+    // saves left behind: the save succeeds and removes them.
+    for (const LEFTOVER_CASE &c : LEFTOVER_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        for (int n = 0; n < 1000; n++)
+        {
+            char name[16];
+            snprintf(name, sizeof name, "/plr3.%03d", n);
+            write_file(dir + name, std::vector<uint8_t>(c.size, 7));
+            if (c.old)
+            {
+                std::filesystem::last_write_time(
+                    dir + name, std::filesystem::file_time_type::clock::now() -
+                                    std::chrono::minutes(2));
+            }
+        }
+        player.score = 55;
+        EXPECT_EQ(write_player(), 1);
+        std::vector<uint8_t> file = read_file(dir + "/plr3.toe");
+        ASSERT_EQ(file.size(), (size_t)PLAYER_SIZE);
+        EXPECT_EQ(file[43], 55);
+        EXPECT_EQ(folder_names(dir), std::set<std::string>{"plr3.toe"});
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+    }
+}
+
+TEST_F(PlayerTest, FilesBeingWrittenAndOtherNamesStay)
+{
+    // A file another game is writing (it holds it locked), a fresh empty
+    // one whose maker may not have locked it yet, a folder, and other
+    // slots' and other stems' files all stay as they are.
+    write_file(dir + "/plr3.100", {1, 2, 3});
+    write_file(dir + "/plr3.101", {});
+    std::filesystem::create_directory(dir + "/plr3.102");
+    write_file(dir + "/plr2.103", {4});
+    write_file(dir + "/plr3.1044", {5});
+    write_file(dir + "/xplr3.105", {6});
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t writer = fork();
+    if (writer == 0)
+    {
+        int fd = open((dir + "/plr3.100").c_str(), O_WRONLY);
+        flock(fd, LOCK_EX);
+        char c = 1;
+        (void)!write(ready[1], &c, 1);
+        (void)!read(done[0], &c, 1);
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
     EXPECT_EQ(write_player(), 1);
-    std::vector<uint8_t> file = read_file(dir + "/plr3.toe");
-    ASSERT_EQ(file.size(), (size_t)PLAYER_SIZE);
-    EXPECT_EQ(file[43], 55);
-    EXPECT_EQ(read_file(dir + "/plr3.001"), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_TRUE(std::filesystem::is_directory(dir + "/plr3.002"));
-    EXPECT_FALSE(std::filesystem::exists(dir + "/plr3.000"));
+    (void)!write(done[1], &c, 1);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(folder_names(dir),
+              (std::set<std::string>{"plr3.toe", "plr3.100", "plr3.101",
+                                     "plr3.102", "plr2.103", "plr3.1044",
+                                     "xplr3.105"}));
+    EXPECT_EQ(read_file(dir + "/plr3.100"), (std::vector<uint8_t>{1, 2, 3}));
+    // Once its writer is gone, the next save removes it.
+    EXPECT_EQ(write_player(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plr3.100"));
+}
+
+TEST_F(PlayerTest, NewPlayerNeverTakesThePlaceOfAFileMadeMeanwhile)
+{
+    // Another game made a player in the slot after the roster was read:
+    // the new player's first save says so and leaves that file alone.
+    std::vector<uint8_t> other(PLAYER_SIZE, 0x42);
+    write_file(dir + "/plr3.toe", other);
+    player_is_new = 1;
+    player.score = 12;
+    EXPECT_EQ(write_player(), 0);
+    EXPECT_EQ(screen_row(23).substr(0, 28), "Another game took that slot.");
+    EXPECT_EQ(read_file(dir + "/plr3.toe"), other);
+    EXPECT_EQ(folder_names(dir), std::set<std::string>{"plr3.toe"});
+    EXPECT_EQ(save_player(), -1);
+    EXPECT_EQ(read_file(dir + "/plr3.toe"), other);
+    // In a free slot the first save makes the file; later saves replace it.
+    std::filesystem::remove(dir + "/plr3.toe");
+    EXPECT_EQ(write_player(), 1);
+    EXPECT_EQ(read_file(dir + "/plr3.toe")[43], 12);
+    EXPECT_EQ(player_is_new, 0);
+    player.score = 13;
+    EXPECT_EQ(write_player(), 1);
+    EXPECT_EQ(read_file(dir + "/plr3.toe")[43], 13);
 }
 
 TEST_F(PlayerTest, TwoGamesSavingOneSlotNeverLeaveAShortFile)

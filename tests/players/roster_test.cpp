@@ -68,6 +68,87 @@ TEST_F(RosterTest, DelThenEscInTheNameAsksAgain)
     EXPECT_EQ(player.resumable, 0);
 }
 
+TEST_F(RosterTest, ASlotTakenMeanwhileIsShownAfresh)
+{
+    // Slot 2 was free when the roster was read; another game makes Bob
+    // there before RETURN. The roster says so and shows Bob; Bob's file
+    // stays as it was.
+    keys({W_DOWN});
+    int calls = 0;
+    player_keys = [&](const std::vector<std::string> &)
+    {
+        if (calls++ == 0)
+        {
+            put_player(2, "Bob ", 0);
+            return (int)W_RET;
+        }
+        return (int)W_ESC;
+    };
+    EXPECT_EQ(player_roster(), -1);
+    const std::vector<std::string> &s = asked_screens[2];
+    EXPECT_EQ(s[23].substr(0, 28), "Another game took that slot.");
+    EXPECT_EQ(s[4].substr(9, 20), "|  Bob             |");
+    EXPECT_EQ(read_file(dir + "/plr2.toe").size(), (size_t)PLAYER_SIZE);
+}
+
+TEST_F(RosterTest, DelRemovesOnlyThePlayerShown)
+{
+    // Old is shown in slot 1; another game puts Other there. Del says so
+    // and shows Other, keeping the file; a second Del removes Other, as
+    // the roster now shows it.
+    put_player(1, "Old ", 0);
+    int calls = 0;
+    player_keys = [&](const std::vector<std::string> &)
+    {
+        switch (calls++)
+        {
+        case 0:
+            put_player(1, "Other ", 0);
+            return (int)W_DEL;
+        case 1:
+            EXPECT_TRUE(std::filesystem::exists(dir + "/plr1.toe"));
+            return (int)W_DEL;
+        case 2:
+            return (int)'N';
+        case 3:
+            return (int)W_RET;
+        default:
+            return (int)W_ESC;
+        }
+    };
+    EXPECT_EQ(player_roster(), -1);
+    EXPECT_EQ(asked_screens[1][23].substr(0, 31),
+              "Another game changed that slot.");
+    EXPECT_EQ(asked_screens[1][3].substr(9, 20), "|  Other           |");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/plr1.toe"));
+    EXPECT_STREQ(player.name, "N ");
+    EXPECT_EQ(player_is_new, 1);
+}
+
+TEST_F(RosterTest, DelOfAPlayerRemovedMeanwhileFreesTheSlot)
+{
+    put_player(1, "Old ", 0);
+    int calls = 0;
+    player_keys = [&](const std::vector<std::string> &)
+    {
+        switch (calls++)
+        {
+        case 0:
+            std::filesystem::remove(dir + "/plr1.toe");
+            return (int)W_DEL;
+        case 1:
+            return (int)'N';
+        case 2:
+            return (int)W_RET;
+        default:
+            return (int)W_ESC;
+        }
+    };
+    EXPECT_EQ(player_roster(), -1);
+    EXPECT_STREQ(player.name, "N ");
+    EXPECT_EQ(player_slot, 1);
+}
+
 TEST_F(RosterTest, UnreadableFileIsShownAndNeverReplaced)
 {
     // A folder, a pipe and a file that a read cannot take stand in the
