@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -148,10 +147,6 @@ int plat_file_create(const char *name)
         open_regular(host_path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC));
 }
 
-// An empty file of a new name may be one whose maker has not yet locked
-// it (the two steps of creating it): it is left this long.
-constexpr time_t EMPTY_TEMP_SECONDS = 60;
-
 // 1 when name is the stem followed by three digits.
 static int is_unique_name(const char *name, const char *stem)
 {
@@ -170,71 +165,58 @@ static int is_unique_name(const char *name, const char *stem)
     return 1;
 }
 
-// Removes the files of unique names of the stem that no program is
-// writing: each is locked by its maker from its creation to its close, so
-// one that can be locked was left behind by a save cut short. An empty
-// one may be a save that has not locked it yet and stays a while, unless
-// every name is taken.
-static void remove_leftovers(const char *stem, int every_empty)
+// The run folder, open for its lock, or -1.
+static int open_folder()
 {
-    DIR *d = opendir(file_dir.empty() ? "." : file_dir.c_str());
-    if (!d)
-    {
-        return;
-    }
-    time_t now = time(nullptr);
-    while (struct dirent *e = readdir(d))
-    {
-        if (!is_unique_name(e->d_name, stem))
-        {
-            continue;
-        }
-        std::string path = host_path(e->d_name);
-        int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-        if (fd < 0)
-        {
-            continue;
-        }
-        struct stat held, named;
-        if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            (held.st_size > 0 || every_empty ||
-             now - held.st_mtime >= EMPTY_TEMP_SECONDS) &&
-            // Still the file that was locked, not a new one of its name.
-            stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
-            named.st_dev == held.st_dev && unlink(path.c_str()) == 0)
-        {
-            files_changed++;
-        }
-        close(fd);
-    }
-    closedir(d);
+    return open(file_dir.empty() ? "." : file_dir.c_str(),
+                O_RDONLY | O_DIRECTORY);
 }
 
-// Creates a file of the first free name from next on, locked as being
-// written; the descriptor, or -1 with errno set (EEXIST: no name free).
-static int create_locked(const char *stem, char *name)
+// Removes the files of unique names of the stem that no program is
+// writing. Each is locked by its maker from its creation to its close,
+// and the maker holds the folder's lock shared from before it creates the
+// file until it has locked it; so with the folder's lock held exclusive
+// here, a file that can be locked was left behind by a save cut short.
+static void remove_leftovers(const char *stem)
 {
-    // Start where another program is unlikely to, and take the first
-    // name nothing has.
-    static unsigned next = (unsigned)getpid() * 7919u;
-    for (int tries = 0; tries < 1000; tries++)
+    int folder = open_folder();
+    if (folder >= 0)
     {
-        snprintf(name, 16, "%s%03u", stem, next++ % 1000);
-        int fd = open(host_path(name).c_str(), O_WRONLY | O_CREAT | O_EXCL,
-                      0644);
-        if (fd >= 0)
-        {
-            flock(fd, LOCK_EX | LOCK_NB);
-            return fd;
-        }
-        if (errno != EEXIST)
-        {
-            return -1;
-        }
+        flock(folder, LOCK_EX);
     }
-    errno = EEXIST;
-    return -1;
+    if (DIR *d = opendir(file_dir.empty() ? "." : file_dir.c_str()))
+    {
+        while (struct dirent *e = readdir(d))
+        {
+            if (!is_unique_name(e->d_name, stem))
+            {
+                continue;
+            }
+            std::string path = host_path(e->d_name);
+            int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+            if (fd < 0)
+            {
+                continue;
+            }
+            struct stat held, named;
+            if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                // Still the file that was locked, not a new one of its
+                // name made by a program that did not lock the folder.
+                stat(path.c_str(), &named) == 0 &&
+                named.st_ino == held.st_ino && named.st_dev == held.st_dev &&
+                unlink(path.c_str()) == 0)
+            {
+                files_changed++;
+            }
+            close(fd);
+        }
+        closedir(d);
+    }
+    if (folder >= 0)
+    {
+        close(folder);
+    }
 }
 
 int plat_file_create_unique(const char *stem, char *name)
@@ -243,14 +225,34 @@ int plat_file_create_unique(const char *stem, char *name)
     {
         return -1;
     }
-    remove_leftovers(stem, 0);
-    int fd = create_locked(stem, name);
-    if (fd < 0 && errno == EEXIST)
+    remove_leftovers(stem);
+    int folder = open_folder();
+    if (folder >= 0)
     {
-        // Every name is taken: the empty leftovers go too, so that they
-        // never stop a save.
-        remove_leftovers(stem, 1);
-        fd = create_locked(stem, name);
+        flock(folder, LOCK_SH);
+    }
+    // Start where another program is unlikely to, and take the first
+    // name nothing has: only a file being written or a folder can have
+    // one now.
+    static unsigned next = (unsigned)getpid() * 7919u;
+    int fd = -1;
+    for (int tries = 0; tries < 1000; tries++)
+    {
+        snprintf(name, 16, "%s%03u", stem, next++ % 1000);
+        fd = open(host_path(name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0)
+        {
+            flock(fd, LOCK_EX | LOCK_NB);
+            break;
+        }
+        if (errno != EEXIST)
+        {
+            break;
+        }
+    }
+    if (folder >= 0)
+    {
+        close(folder);
     }
     return new_handle(fd);
 }

@@ -113,9 +113,9 @@ int plat_file_commit(int handle);
 
 // DOS create new file: creates a file of a name no file or folder has
 // yet, the stem followed by three digits (name receives it, at least 16
-// bytes); the handle, or -1. Such files that an earlier run left behind
-// (a save cut short) are removed first, never one that a program still
-// has open from this call; the file is the caller's until it is closed.
+// bytes); the handle, or -1. Such files that a program left behind (a
+// save cut short) are removed first, never one that a program still has
+// open from this call: the file is the caller's until it is closed.
 int plat_file_create_unique(const char *stem, char *name);
 
 // DOS rename; an existing file of the new name is replaced in one step.

@@ -5,7 +5,6 @@
 #include "platform/headless/headless.h"
 #include "players/player.h"
 
-#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -276,15 +275,13 @@ static std::set<std::string> folder_names(const std::string &dir)
 struct LEFTOVER_CASE
 {
     const char *name;
-    size_t size;    // bytes of each leftover
-    int old;        // 1: last written over a minute ago
+    size_t size; // bytes of each leftover
 };
 
 static const LEFTOVER_CASE LEFTOVER_CASES[] = {
-    {"whole records left by saves killed before the rename", 641, 0},
-    {"short ones left by a full disk", 3, 0},
-    {"empty ones left at their creation, long ago", 0, 1},
-    {"empty ones, just made", 0, 0},
+    {"whole records left by saves killed before the rename", 641},
+    {"short ones left by a full disk", 3},
+    {"empty ones left by saves killed as they made them", 0},
 };
 
 TEST_F(PlayerTest, LeftoverFilesAreRemovedAndNeverStopASave)
@@ -299,12 +296,6 @@ TEST_F(PlayerTest, LeftoverFilesAreRemovedAndNeverStopASave)
             char name[16];
             snprintf(name, sizeof name, "/plr3.%03d", n);
             write_file(dir + name, std::vector<uint8_t>(c.size, 7));
-            if (c.old)
-            {
-                std::filesystem::last_write_time(
-                    dir + name, std::filesystem::file_time_type::clock::now() -
-                                    std::chrono::minutes(2));
-            }
         }
         player.score = 55;
         EXPECT_EQ(write_player(), 1);
@@ -319,11 +310,9 @@ TEST_F(PlayerTest, LeftoverFilesAreRemovedAndNeverStopASave)
 
 TEST_F(PlayerTest, FilesBeingWrittenAndOtherNamesStay)
 {
-    // A file another game is writing (it holds it locked), a fresh empty
-    // one whose maker may not have locked it yet, a folder, and other
-    // slots' and other stems' files all stay as they are.
+    // A file another game is writing (it holds it locked), a folder, and
+    // other slots' and other stems' files all stay as they are.
     write_file(dir + "/plr3.100", {1, 2, 3});
-    write_file(dir + "/plr3.101", {});
     std::filesystem::create_directory(dir + "/plr3.102");
     write_file(dir + "/plr2.103", {4});
     write_file(dir + "/plr3.1044", {5});
@@ -347,9 +336,8 @@ TEST_F(PlayerTest, FilesBeingWrittenAndOtherNamesStay)
     (void)!write(done[1], &c, 1);
     waitpid(writer, nullptr, 0);
     EXPECT_EQ(folder_names(dir),
-              (std::set<std::string>{"plr3.toe", "plr3.100", "plr3.101",
-                                     "plr3.102", "plr2.103", "plr3.1044",
-                                     "xplr3.105"}));
+              (std::set<std::string>{"plr3.toe", "plr3.100", "plr3.102",
+                                     "plr2.103", "plr3.1044", "xplr3.105"}));
     EXPECT_EQ(read_file(dir + "/plr3.100"), (std::vector<uint8_t>{1, 2, 3}));
     // Once its writer is gone, the next save removes it.
     EXPECT_EQ(write_player(), 1);
