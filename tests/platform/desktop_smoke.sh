@@ -151,21 +151,13 @@ check_saved "closed window"
 # and no card, the game says once, in one line, that it plays without
 # sound when it first sounds, and libasound says nothing. Practice, then
 # answers until it has sounded, and a few more.
-(
-    unset SDL_AUDIODRIVER
-    export HOME="$work" PULSE_SERVER="unix:$work/none" \
-        PIPEWIRE_REMOTE="$work/none" ALSA_CARD=none
-    exec "$game"
-) 2>"$work/sound.err" &
-pid=$!
-window=
-for i in $(seq 1 400); do
-    window=$(xdotool search --name '^deportment' 2>/dev/null | head -n 1) &&
-        [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no window without sound"
-sleep 2.5
+home=${HOME:-}
+unset SDL_AUDIODRIVER
+export HOME="$work" PULSE_SERVER="unix:$work/none" \
+    PIPEWIRE_REMOTE="$work/none" ALSA_CARD=none
+start_game 2>"$work/sound.err"
+export SDL_AUDIODRIVER=dummy HOME="$home"
+unset PULSE_SERVER PIPEWIRE_REMOTE ALSA_CARD
 xdotool key --window "$window" Return
 sleep 0.2
 xdotool type --window "$window" Ann
