@@ -19,6 +19,9 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
     openbox libxtst-dev libxdamage-dev pulseaudio"
 # The terminal game's tests: a terminal multiplexer to play it in.
 TEST_PACKAGES="$TEST_PACKAGES tmux"
+# The Debian package's test: its dependencies found, its files read and
+# lintian's verdict.
+TEST_PACKAGES="$TEST_PACKAGES dpkg-dev binutils lintian"
 # The sanitizer run and the fuzzers: Clang, its sanitizers and libFuzzer.
 TEST_PACKAGES="$TEST_PACKAGES clang libclang-rt-14-dev"
 # The web page: Emscripten builds it; its tests play it in Chromium,

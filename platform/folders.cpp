@@ -26,26 +26,16 @@ std::string player_folder()
     return dir;
 }
 
-// The folder with its links resolved and a trailing '/', or "" when it
-// cannot be.
-static std::string real_folder(const char *dir)
-{
-    char path[PATH_MAX];
-    if (!realpath(dir, path))
-    {
-        return "";
-    }
-    return std::string(path) + "/";
-}
-
 std::string data_folder()
 {
+    // A build leaves its game folder beside the programs it builds; an
+    // install keeps it by its own layout, the same from wherever the
+    // install was moved to.
     std::string here = program_folder();
-    // The running program's folder is resolved by the host, so the
-    // build's is too before they are compared.
-    if (here == real_folder(DEPORTMENT_BUILD_DIR))
+    struct stat st;
+    if (stat((here + "game").c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     {
-        return DEPORTMENT_BUILD_GAME_DIR;
+        return here + "game";
     }
     return here + DEPORTMENT_INSTALLED_GAME_DIR;
 }

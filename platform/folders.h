@@ -9,11 +9,10 @@
 // (normally ~/.local/share/deportment), made if it is missing.
 std::string player_folder();
 
-// The game folder of data files for the running program: the build's
-// game folder for a program run where the build left it, else the
-// installed one, share/deportment/game beside the program's bin/. The
-// build names both (DEPORTMENT_BUILD_DIR, DEPORTMENT_BUILD_GAME_DIR and
-// DEPORTMENT_INSTALLED_GAME_DIR, the last relative to the program).
+// The game folder of data files for the running program: the folder
+// "game" beside the program, where a build leaves it, else the installed
+// one, share/deportment/game beside the program's folder
+// (DEPORTMENT_INSTALLED_GAME_DIR, relative to the program's folder).
 std::string data_folder();
 
 // The folder of the running program, with a trailing '/'.

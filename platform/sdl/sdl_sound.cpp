@@ -8,6 +8,8 @@
 #include "platform/speaker.h"
 
 #include <atomic>
+#include <cstdio>
+#include <dlfcn.h>
 
 // Samples a buffer of sound: a change is heard about two buffers after it
 // is written, so small buffers are quick; they cost the sound card's
@@ -26,6 +28,40 @@ static SDL_AudioDeviceID audio;         // the main thread's
 // The main thread's event: the sound card may be opened or closed.
 static Uint32 event_audio;
 static std::atomic<int> audio_told;
+
+// A host without sound is told of once, when the game finds it has none.
+static void say_no_sound()
+{
+    fprintf(stderr, "deportment: no sound device; playing without sound\n");
+}
+
+// libasound reports every step of a failed open on standard error, eight
+// lines where the host has no sound card, and the game says it in one.
+// Its messages are let go instead. The library is looked up, not linked:
+// SDL loads it the same way, and gets this copy, handler and all, so it
+// stays loaded. A host without it has nothing to quiet.
+using ALSA_ERROR_HANDLER = void (*)(const char *, int, const char *, int,
+                                    const char *, ...);
+
+static void alsa_message(const char *, int, const char *, int, const char *,
+                         ...)
+{
+}
+
+static void quiet_alsa()
+{
+    void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+    {
+        return;
+    }
+    auto set_handler = reinterpret_cast<int (*)(ALSA_ERROR_HANDLER)>(
+        dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set_handler)
+    {
+        set_handler(alsa_message);
+    }
+}
 
 static void audio_callback(void *, Uint8 *stream, int len)
 {
@@ -70,6 +106,7 @@ static void review_audio()
         {
             // No sound card after all: the game plays silently.
             audio_usable = 0;
+            say_no_sound();
         }
         else
         {
@@ -113,7 +150,12 @@ void sound_start()
     event_audio = SDL_RegisterEvents(1);
     // Without a sound card the game plays silently. The card is opened
     // when the speaker first sounds.
+    quiet_alsa();
     audio_usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audio_usable)
+    {
+        say_no_sound();
+    }
 }
 
 int sound_handle(const SDL_Event &e)

@@ -147,6 +147,41 @@ wait "$pid" || fail "did not exit 0 when closed"
 pid=
 check_saved "closed window"
 
+# With no sound device, SDL left to choose and finding no sound server
+# and no card, the game says once, in one line, that it plays without
+# sound when it first sounds, and libasound says nothing. Practice, then
+# answers until it has sounded, and a few more.
+home=${HOME:-}
+unset SDL_AUDIODRIVER
+export HOME="$work" PULSE_SERVER="unix:$work/none" \
+    PIPEWIRE_REMOTE="$work/none" ALSA_CARD=none
+start_game 2>"$work/sound.err"
+export SDL_AUDIODRIVER=dummy HOME="$home"
+unset PULSE_SERVER PIPEWIRE_REMOTE ALSA_CARD
+xdotool key --window "$window" Return
+sleep 0.2
+xdotool type --window "$window" Ann
+for k in Return Return Return Down Return Return Return; do
+    sleep 0.3
+    xdotool key --window "$window" "$k"
+done
+for i in $(seq 1 60); do
+    [ -s "$work/sound.err" ] && break
+    sleep 0.5
+    xdotool key --window "$window" a Return
+done
+for i in 1 2 3; do
+    sleep 0.5
+    xdotool key --window "$window" a Return
+done
+kill -TERM "$pid"
+wait "$pid" || fail "did not exit 0 on a stop signal without sound"
+pid=
+[ "$(cat "$work/sound.err")" = \
+  "deportment: no sound device; playing without sound" ] ||
+    fail "without sound, standard error: $(cat "$work/sound.err")"
+rm -f "$work"/xdg/deportment/*.toe
+
 # With a window manager, F11 makes the window fullscreen: the 4:3 picture
 # as wide as the 1280x1024 screen (its height is not measured: the trim
 # takes off the picture's own black rows); F11 again brings the window
