@@ -649,3 +649,96 @@ TEST(PackRemarks, TheRealRemarksFitAndBeginWithTheMark)
     EXPECT_EQ(das[0], '|');
     EXPECT_EQ(std::count(das.begin(), das.end(), '~'), 21);
 }
+
+// Whether a question or boss question asks something: it ends as a
+// question ("?"), or as a sentence the answers complete (":" or "..."),
+// or one of its sentences tells the player to type ("Type it.", "Thank
+// him in Urdu: type the word."). A closing quote does not end it.
+static int stem_asks(const std::string &stem)
+{
+    std::string s = stem;
+    while (!s.empty() && (s.back() == ' ' || s.back() == '"'))
+    {
+        s.pop_back();
+    }
+    if (s.empty())
+    {
+        return 0;
+    }
+    if (s.back() == '?' || s.back() == ':' ||
+        (s.size() >= 3 && s.compare(s.size() - 3, 3, "...") == 0))
+    {
+        return 1;
+    }
+    // "Type" with a capital opens a sentence; after a colon it may not.
+    return s.rfind("Type ", 0) == 0 ||
+           s.find(" Type ") != std::string::npos ||
+           s.find(": type ") != std::string::npos;
+}
+
+TEST(PackContent, EveryQuestionAsksSomething)
+{
+    // The rule: the forms a question takes, and a scene with no question.
+    static const struct
+    {
+        const char *stem;
+        int asks;
+    } CASES[] = {
+        {"A visitor is shown in. What do you do?", 1},
+        {"Your host pours tea. You say:", 1},
+        {"A card goes round the office. You add...", 1},
+        {"Your host has been kind. Type the word for \"thank you.\"", 1},
+        {"Your host pours tea. Thank him in Urdu: type the word.", 1},
+        {"Type the formal word for \"you.\"", 1},
+        {"Finish: \"Good morning, ___ Alvarez.\" Type the title.", 1},
+        {"Your fork falls to the floor at a restaurant.", 0},
+        {"A coworker hums all day. It is driving you to distraction.", 0},
+        {"You type a long e-mail to a client.", 0},
+    };
+    for (const auto &c : CASES)
+    {
+        EXPECT_EQ(stem_asks(c.stem), c.asks) << c.stem;
+    }
+
+    // The real content: every question of every file, every boss question.
+    std::vector<std::string> paths;
+    for (int f = 0; f < 37; f++)
+    {
+        paths.push_back("questions/et" + std::to_string(f) + ".txt");
+    }
+    for (int c = 0; c < 8; c++)
+    {
+        paths.push_back("careers/career" + std::to_string(c) + ".txt");
+    }
+    std::string silent;
+    int stems = 0;
+    for (const std::string &path : paths)
+    {
+        std::vector<uint8_t> bytes =
+            read_file(std::string(DEPORTMENT_DATA) + "/" + path);
+        PACK_SOURCE s;
+        PACK_LOG log = {};
+        ASSERT_EQ(pack_parse(path, std::string(bytes.begin(), bytes.end()), s,
+                             log),
+                  1)
+            << path;
+        for (const PACK_RECORD &r : s.records)
+        {
+            for (const PACK_FIELD &f : r.fields)
+            {
+                if (f.key != "question" && f.key != "boss")
+                {
+                    continue;
+                }
+                stems++;
+                if (!stem_asks(f.text))
+                {
+                    silent += path + ":" + std::to_string(f.line) + ": " +
+                              f.text + "\n";
+                }
+            }
+        }
+    }
+    EXPECT_GT(stems, 700);
+    EXPECT_EQ(silent, "") << "these set a scene and ask nothing";
+}
