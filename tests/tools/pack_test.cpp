@@ -136,6 +136,7 @@ struct REFUSAL_CASE
     int line;         // where the refusal points: the line of the source,
                       // or of the own record when question is not 0
     const char *says; // part of the message
+    int refusals;     // how many refusals in all; 0: any number
 };
 
 // A title one character longer than a text buffer holds.
@@ -165,6 +166,10 @@ static const REFUSAL_CASE REFUSAL_CASES[] = {
      1, "scene is 0"},
     {"a missing wrong answer", 2, "question: Which?\nright: A\nwrong: B", 2,
      "2 'wrong' fields"},
+    {"a question with no answer", 2, "question: Which?", 0,
+     "a question needs either 'keyword:' or 'right:' and two 'wrong:'", 1},
+    {"a question with no answer and a field misspelt", 2,
+     "question: Which?\nkeywrd: a", 1, "'keywrd' does not belong", 2},
     {"an unknown field", 2, "question: Which?\nkeyword: a\nhint: b", 2,
      "'hint' does not belong"},
     {"too wide for the narrow box", 2,
@@ -207,6 +212,11 @@ TEST(PackQuestions, RefusesWhatTheGameCouldNotShow)
             found |= e.rfind(at, 0) == 0 && e.find(c.says) != std::string::npos;
         }
         EXPECT_TRUE(found) << log.errors[0];
+        if (c.refusals)
+        {
+            EXPECT_EQ(log.errors.size(), (size_t)c.refusals)
+                << log.errors.back();
+        }
         EXPECT_TRUE(files.empty());
     }
 }
