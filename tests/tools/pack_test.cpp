@@ -588,8 +588,15 @@ TEST(PackProgram, BuildSaysLittleAndNamesTheCommandForTheDetails)
     std::string details = out.substr(at + mark.size());
     details.erase(details.find('\n'));
 
-    // The details: how full every file is, and each stand-in by name.
+    // The details: the summary again, how full every file is, and each
+    // stand-in by name.
     ASSERT_EQ(run("cd / && " + details, out), 0) << details << "\n" << out;
+    EXPECT_EQ(out.rfind("content: 45 of 46 sources and 24 of 25 pictures "
+                        "are stand-ins\n",
+                        0),
+              0u)
+        << out;
+    EXPECT_EQ(out.find("details:"), std::string::npos) << out;
     for (const char *line : {"et3.qas ", "et36.qas ", "car7.ap ",
                              "  questions/et0.txt\n", "  remarks.txt\n",
                              "  careers/career7.txt\n",
@@ -600,6 +607,16 @@ TEST(PackProgram, BuildSaysLittleAndNamesTheCommandForTheDetails)
     }
     EXPECT_EQ(out.find("questions/et3.txt"), std::string::npos) << out;
     EXPECT_EQ(out.find("place2"), std::string::npos) << out;
+
+    // Quiet, it builds the same and says nothing.
+    ASSERT_EQ(run(std::string("'") + DEPORTMENT_PACK + "' build --quiet '" +
+                      dir + "' '" + game + "'",
+                  out),
+              0)
+        << out;
+    EXPECT_EQ(out, "");
+    EXPECT_TRUE(std::filesystem::exists(game + "/et3.qas"));
+    std::filesystem::remove_all(game);
     std::filesystem::remove_all(dir);
 }
 

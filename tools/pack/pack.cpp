@@ -1316,7 +1316,10 @@ std::vector<std::string> pack_summary(const PACK_FILES &files,
     {
         lines.push_back("  fullest: " + fullest);
     }
-    lines.push_back("  details: " + details);
+    if (!details.empty())
+    {
+        lines.push_back("  details: " + details);
+    }
     return lines;
 }
 
