@@ -52,25 +52,33 @@ need_packages()
     fi
 }
 
-# build FOLDER WERROR TESTING
+# build FOLDER WERROR TESTING SUMMARY
 build()
 {
     # The backends named, so that a folder configured before one was
-    # added builds it too.
-    cmake -S . -B "$1" -DDEPORTMENT_WERROR="$2" -DBUILD_TESTING="$3" \
-        "-DDEPORTMENT_BACKENDS=headless;sdl;term"
+    # added builds it too. The configure says only what is wrong: its
+    # progress ("-- " lines) is shown only when it fails.
+    if ! out=$(cmake -S . -B "$1" -DDEPORTMENT_WERROR="$2" \
+        -DBUILD_TESTING="$3" -DDEPORTMENT_CONTENT_SUMMARY="$4" \
+        "-DDEPORTMENT_BACKENDS=headless;sdl;term" 2>&1); then
+        printf '%s\n' "$out" >&2
+        exit 1
+    fi
+    out=$(printf '%s\n' "$out" | grep -v '^-- ' || true)
+    [ -z "$out" ] || printf '%s\n' "$out" >&2
     cmake --build "$1" -j "$(nproc)"
 }
 
 case "${1:-}" in
 play)
     need_packages ""
-    build build/play OFF OFF
+    # A player is told what is wrong, not what the content holds.
+    build build/play OFF OFF OFF
     exec build/play/deportment
     ;;
 test)
     need_packages "$TEST_PACKAGES"
-    build build ON ON
+    build build ON ON ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     # The same tests under ASan and UBSan, then each fuzzer for 30 s.
     sh tests/fuzz/run.sh

@@ -17,7 +17,9 @@
 // and reads the screen with the game's glyphs.
 
 #include "game/program.h"
+#include "media/sqz.h"
 #include "players/player.h"
+#include "questions/items.h"
 #include "platform/dos_files.h"
 #include "platform/folders.h"
 #include "platform/frame_png.h"
@@ -30,7 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 static int interactive;
 static int mark_inverse;
@@ -315,6 +319,94 @@ static int read_all(FILE *f, std::string &out)
     return ferror(f) ? -1 : 1;
 }
 
+// The game's data files, as the program names them.
+static std::vector<std::string> data_file_names()
+{
+    std::vector<std::string> names = {"et.das"};
+    for (int f = 0; f < QUESTION_FILES; f++)
+    {
+        names.push_back("et" + std::to_string(f) + ".qas");
+    }
+    names.push_back("et0.qax"); // at home
+    names.push_back("et1.qax"); // abroad
+    for (int c = 0; c < CAREERS; c++)
+    {
+        std::string n = std::to_string(c);
+        names.push_back("id" + n + ".qas");
+        names.push_back("id" + n + ".qax");
+        names.push_back("car" + n + ".ap");
+    }
+    for (const char *name : picture_names)
+    {
+        names.push_back(std::string(name) + ".sqz");
+    }
+    for (const char *name : figure_sets)
+    {
+        names.push_back(name);
+    }
+    return names;
+}
+
+// Says on standard error which of the game's data files neither folder
+// holds (the run's folder, then the data folder, "" for none), so that a
+// run without its data says why at its start; the game then runs as it
+// would, with its own reports.
+static void report_missing_data(const std::string &run,
+                                const std::string &data, int dir_given)
+{
+    std::vector<std::string> names = data_file_names();
+    std::vector<std::string> missing;
+    for (const std::string &name : names)
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(
+                (run.empty() ? "." : run) + "/" + name, ec) &&
+            (data.empty() ||
+             !std::filesystem::is_regular_file(data + "/" + name, ec)))
+        {
+            missing.push_back(name);
+        }
+    }
+    if (missing.empty())
+    {
+        return;
+    }
+    std::string where = run.empty() ? "." : run;
+    if (!data.empty())
+    {
+        where += " or " + data;
+    }
+    // The first few by name, the rest as a count.
+    const size_t shown = 4;
+    std::string list;
+    for (size_t i = 0; i < missing.size() && i < shown; i++)
+    {
+        list += (i ? ", " : "") + missing[i];
+    }
+    if (missing.size() > shown)
+    {
+        list += " and " + std::to_string(missing.size() - shown) + " more";
+    }
+    if (missing.size() == names.size())
+    {
+        fprintf(stderr, "deportment-headless: no game data in %s (%s "
+                        "missing)\n",
+                where.c_str(), list.c_str());
+    }
+    else
+    {
+        fprintf(stderr, "deportment-headless: game data missing in %s: %s\n",
+                where.c_str(), list.c_str());
+    }
+    if (dir_given)
+    {
+        fprintf(stderr, "deportment-headless: with --dir the data files come "
+                        "from that folder alone; copy the game folder's "
+                        "files (%s) into it, or leave out --dir\n",
+                data_folder().c_str());
+    }
+}
+
 int main(int argc, char **argv)
 {
     const char *dir = nullptr;
@@ -380,6 +472,7 @@ int main(int argc, char **argv)
     if (dir)
     {
         headless_set_dir(dir);
+        report_missing_data(dir, "", 1);
     }
     else
     {
@@ -387,6 +480,7 @@ int main(int argc, char **argv)
         data = data_folder();
         headless_set_dir(players.c_str());
         dos_read_dir(data.c_str(), is_player_file);
+        report_missing_data(players, data, 0);
     }
     headless_set_ticks((uint32_t)ticks);
     headless_set_key_source(scripted_key);

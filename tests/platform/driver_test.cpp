@@ -264,6 +264,60 @@ TEST(Driver, WithoutARunFolderDataAndPlayersLiveApart)
     std::filesystem::remove_all(top);
 }
 
+TEST(Driver, SaysAtTheStartWhatDataItsFolderLacks)
+{
+    // The game folder copied into the run's folder, but for the files a
+    // case takes out; the run itself goes on as it would.
+    struct
+    {
+        const char *name;
+        int copied;
+        std::vector<std::string> removed;
+        std::string says; // the first line on standard error, "": none
+    } cases[] = {
+        {"an empty folder", 0, {},
+         "no game data in DIR (et.das, et0.qas, et1.qas, et2.qas and 85 "
+         "more missing)"},
+        {"two files short", 1, {"title.sqz", "et5.qas"},
+         "game data missing in DIR: et5.qas, title.sqz"},
+        {"the whole game folder", 1, {}, ""},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        char tmpl[] = "/tmp/deportment-data-XXXXXX";
+        std::string data = mkdtemp(tmpl);
+        if (c.copied)
+        {
+            std::filesystem::copy(DEPORTMENT_GAME_DIR, data);
+        }
+        for (const std::string &name : c.removed)
+        {
+            ASSERT_TRUE(std::filesystem::remove(data + "/" + name)) << name;
+        }
+        DRIVER_RUN r = run_driver("--interactive --dir " + data, "ESC\nRET\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("SCREEN\n", 0), 0u);
+        std::vector<std::string> err = file_lines(r.dir + "/err");
+        if (c.says.empty())
+        {
+            EXPECT_TRUE(err.empty()) << err[0];
+        }
+        else
+        {
+            std::string says = c.says;
+            says.replace(says.find("DIR"), 3, data);
+            ASSERT_EQ(err.size(), 2u);
+            EXPECT_EQ(err[0], "deportment-headless: " + says);
+            // How to give the run its data.
+            EXPECT_NE(err[1].find("leave out --dir"), std::string::npos)
+                << err[1];
+        }
+        std::filesystem::remove_all(r.dir);
+        std::filesystem::remove_all(data);
+    }
+}
+
 TEST_F(ReadingTest, PlayerFilesAreNeverReadFromTheDataFolder)
 {
     // The data folder serves the game's files the run's folder lacks,

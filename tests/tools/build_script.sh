@@ -16,10 +16,16 @@ LOG=$work/log
 export LOG
 : >"$LOG"
 
-# cmake --build DIR leaves in DIR a program that says it ran.
+# cmake --build DIR leaves in DIR a program that says it ran. Configuring
+# prints its progress and a warning, and fails when FAIL_CONFIGURE is set.
 cat >"$work/bin/cmake" <<'EOF'
 #!/bin/sh
 echo "cmake $*" >>"$LOG"
+if [ "$1" = -S ]; then
+    echo "-- Configuring done"
+    echo "CMake Warning: a warning"
+    [ -z "${FAIL_CONFIGURE:-}" ] || { echo "-- Configuring incomplete"; exit 1; }
+fi
 if [ "$1" = --build ]; then
     mkdir -p "$2"
     printf '#!/bin/sh\necho "ran %s/deportment" >>"$LOG"\n' "$2" \
@@ -52,8 +58,12 @@ fail()
 
 for mode in play test play test; do
     : >"$LOG"
-    PATH="$work/bin:$PATH" "$work/repo/build.sh" "$mode" >/dev/null ||
+    PATH="$work/bin:$PATH" "$work/repo/build.sh" "$mode" >"$work/out" 2>&1 ||
         fail "./build.sh $mode exited with $?"
+    # What the configure says: its warnings, not its progress.
+    grep -q "^CMake Warning: a warning" "$work/out" ||
+        fail "$mode hides the configure's warning"
+    ! grep -q "^-- " "$work/out" || fail "$mode shows the configure's progress"
     # The folder configured (-B) and the one built must be the same.
     configured=$(sed -n 's/^cmake -S \. -B \([^ ]*\) .*/\1/p' "$LOG")
     built=$(sed -n 's/^cmake --build \([^ ]*\) .*/\1/p' "$LOG")
@@ -73,11 +83,25 @@ for mode in play test play test; do
     play)
         grep -qx "ran $configured/deportment" "$LOG" ||
             fail "play does not start $configured/deportment"
+        # A player is not shown the content summary; the authors are.
+        echo "$options" | grep -q -- "-DDEPORTMENT_CONTENT_SUMMARY=OFF" ||
+            fail "play shows the content summary"
         ;;
     test)
         grep -q "^ctest --test-dir $configured " "$LOG" ||
             fail "test does not run the tests of $configured"
+        echo "$options" | grep -q -- "-DDEPORTMENT_CONTENT_SUMMARY=ON" ||
+            fail "test hides the content summary"
         ;;
     esac
 done
+# A configure that fails shows all it said, and stops there.
+: >"$LOG"
+if FAIL_CONFIGURE=1 PATH="$work/bin:$PATH" "$work/repo/build.sh" play \
+    >"$work/out" 2>&1; then
+    fail "play goes on after a failed configure"
+fi
+grep -q "^-- Configuring incomplete" "$work/out" ||
+    fail "a failed configure is not shown whole"
+! grep -q "^cmake --build" "$LOG" || fail "play builds after a failed configure"
 echo "PASS"

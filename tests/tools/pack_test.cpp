@@ -136,6 +136,7 @@ struct REFUSAL_CASE
     int line;         // where the refusal points: the line of the source,
                       // or of the own record when question is not 0
     const char *says; // part of the message
+    int refusals;     // how many refusals in all; 0: any number
 };
 
 // A title one character longer than a text buffer holds.
@@ -165,6 +166,10 @@ static const REFUSAL_CASE REFUSAL_CASES[] = {
      1, "scene is 0"},
     {"a missing wrong answer", 2, "question: Which?\nright: A\nwrong: B", 2,
      "2 'wrong' fields"},
+    {"a question with no answer", 2, "question: Which?", 0,
+     "a question needs either 'keyword:' or 'right:' and two 'wrong:'", 1},
+    {"a question with no answer and a field misspelt", 2,
+     "question: Which?\nkeywrd: a", 1, "'keywrd' does not belong", 2},
     {"an unknown field", 2, "question: Which?\nkeyword: a\nhint: b", 2,
      "'hint' does not belong"},
     {"too wide for the narrow box", 2,
@@ -207,6 +212,11 @@ TEST(PackQuestions, RefusesWhatTheGameCouldNotShow)
             found |= e.rfind(at, 0) == 0 && e.find(c.says) != std::string::npos;
         }
         EXPECT_TRUE(found) << log.errors[0];
+        if (c.refusals)
+        {
+            EXPECT_EQ(log.errors.size(), (size_t)c.refusals)
+                << log.errors.back();
+        }
         EXPECT_TRUE(files.empty());
     }
 }
@@ -578,8 +588,15 @@ TEST(PackProgram, BuildSaysLittleAndNamesTheCommandForTheDetails)
     std::string details = out.substr(at + mark.size());
     details.erase(details.find('\n'));
 
-    // The details: how full every file is, and each stand-in by name.
+    // The details: the summary again, how full every file is, and each
+    // stand-in by name.
     ASSERT_EQ(run("cd / && " + details, out), 0) << details << "\n" << out;
+    EXPECT_EQ(out.rfind("content: 45 of 46 sources and 24 of 25 pictures "
+                        "are stand-ins\n",
+                        0),
+              0u)
+        << out;
+    EXPECT_EQ(out.find("details:"), std::string::npos) << out;
     for (const char *line : {"et3.qas ", "et36.qas ", "car7.ap ",
                              "  questions/et0.txt\n", "  remarks.txt\n",
                              "  careers/career7.txt\n",
@@ -590,6 +607,16 @@ TEST(PackProgram, BuildSaysLittleAndNamesTheCommandForTheDetails)
     }
     EXPECT_EQ(out.find("questions/et3.txt"), std::string::npos) << out;
     EXPECT_EQ(out.find("place2"), std::string::npos) << out;
+
+    // Quiet, it builds the same and says nothing.
+    ASSERT_EQ(run(std::string("'") + DEPORTMENT_PACK + "' build --quiet '" +
+                      dir + "' '" + game + "'",
+                  out),
+              0)
+        << out;
+    EXPECT_EQ(out, "");
+    EXPECT_TRUE(std::filesystem::exists(game + "/et3.qas"));
+    std::filesystem::remove_all(game);
     std::filesystem::remove_all(dir);
 }
 

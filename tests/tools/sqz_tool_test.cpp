@@ -10,6 +10,7 @@
 #include "tools/sqz/sqz_png.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -319,6 +320,66 @@ TEST_F(SqzTool, IndexedPngGivesItsIndices)
     EXPECT_NE(error.find("entry 5"), std::string::npos) << error;
 }
 
+struct BROKEN_CASE
+{
+    const char *name;
+    const char *own;  // the file's bytes; null: a good PNG's,
+    size_t keep;      // its first keep bytes (0: all of them),
+    int damage;       // with a byte of its header changed under the CRC
+    const char *says; // what is wrong, as the error says
+};
+
+static const BROKEN_CASE BROKEN_CASES[] = {
+    {"empty", "", 0, 0, "not a PNG file (empty)"},
+    {"text", "a picture is coming soon\n", 0, 0, "not a PNG file"},
+    {"shorter than the signature", nullptr, 5, 0,
+     "not a PNG file (too short)"},
+    {"cut short", nullptr, 60, 0,
+     "the PNG ends too soon (60 bytes; the file is cut short)"},
+    {"damaged", nullptr, 0, 1, "a damaged PNG (IHDR: CRC error)"},
+};
+
+TEST_F(SqzTool, ReadingSaysWhatIsWrongWithTheFile)
+{
+    SQZ_PICTURE picture = flat(8, 2, 1);
+    uint32_t rgb[4];
+    sqz_colours(1, 0, rgb);
+    std::string error;
+    std::string good = dir + "/good.png";
+    ASSERT_EQ(sqz_write_png(good.c_str(), picture, rgb, 1, error), 1);
+    std::vector<uint8_t> bytes = read_file(good);
+    ASSERT_GT(bytes.size(), 60u);
+    std::string path = dir + "/bad.png";
+    for (const BROKEN_CASE &c : BROKEN_CASES)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bad = bytes;
+        if (c.own)
+        {
+            bad.assign(c.own, c.own + strlen(c.own));
+        }
+        if (c.keep)
+        {
+            bad.resize(c.keep);
+        }
+        if (c.damage)
+        {
+            bad[20] ^= 0x55; // the height's high byte
+        }
+        write_file(path, bad);
+        SQZ_PICTURE read;
+        EXPECT_EQ(sqz_read_png(path.c_str(), rgb, read, error), -1);
+        EXPECT_EQ(error, c.says);
+    }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    SQZ_PICTURE read;
+    EXPECT_EQ(sqz_read_png(path.c_str(), rgb, read, error), -1);
+    EXPECT_EQ(error, "a folder, not a PNG file");
+    EXPECT_EQ(sqz_read_png((dir + "/none.png").c_str(), rgb, read, error), -1);
+    EXPECT_EQ(error, "cannot be opened (No such file or directory)");
+}
+
 struct COLOUR_CASE
 {
     const char *name;
@@ -608,7 +669,7 @@ TEST_F(SqzTool, ProgramGivesEachKindItsSizeAndPlace)
     EXPECT_EQ(run_sqz(dir, "encode title.png out.sqz --full --place", out), 2);
 }
 
-// Runs the build's picture script on the PNGs of dir/pictures (name to
+// Runs the build's picture command on the PNGs of dir/pictures (name to
 // width and height) into dir/game; out holds what it printed.
 static int run_pictures(const std::string &dir,
                         const std::map<std::string, std::pair<int, int>> &pngs,
@@ -627,16 +688,7 @@ static int run_pictures(const std::string &dir,
                                 error),
                   1);
     }
-    std::string cmd = std::string("cd '") + dir + "' && '" + DEPORTMENT_CMAKE +
-                      "' -DSQZ='" + DEPORTMENT_SQZ +
-                      "' -DSOURCE=pictures -DOUT=game -P '" +
-                      DEPORTMENT_PICTURES_SCRIPT + "' > run.txt 2>&1";
-    int status = system(cmd.c_str());
-    std::ifstream f(dir + "/run.txt");
-    std::stringstream text;
-    text << f.rdbuf();
-    out = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run_sqz(dir, "build pictures game", out);
 }
 
 TEST_F(SqzTool, BuildGivesEachPictureTheKindOfItsName)

@@ -631,6 +631,16 @@ int pack_question_file(int file, const PACK_SOURCE *source,
         SHAPE s = shape_of(source->records[i]);
         int typed = s.by_key.count("keyword") != 0;
         std::map<std::string, int> wanted = {{"question", 1}, {"scene", 0}};
+        if (!typed && !s.by_key.count("right") && !s.by_key.count("wrong"))
+        {
+            // No answer of either kind: say what each kind takes, not
+            // all that a choice question lacks.
+            expect_fields(s, path, wanted, log);
+            refuse(log, path, s.record->line,
+                   "a question needs either 'keyword:' or 'right:' and two "
+                   "'wrong:'");
+            continue;
+        }
         if (typed)
         {
             wanted["keyword"] = 1;
@@ -1306,7 +1316,10 @@ std::vector<std::string> pack_summary(const PACK_FILES &files,
     {
         lines.push_back("  fullest: " + fullest);
     }
-    lines.push_back("  details: " + details);
+    if (!details.empty())
+    {
+        lines.push_back("  details: " + details);
+    }
     return lines;
 }
 

@@ -113,7 +113,7 @@ std::vector<std::string> pack_fullness(const PACK_FILES &files);
 
 // What the build says of the content, in a few lines: how many sources
 // and pictures are stand-ins and which, the three fullest files, and
-// details, the command that tells more.
+// details, the command that tells more (no line for it when "").
 std::vector<std::string> pack_summary(const PACK_FILES &files,
                                       const PACK_LOG &log,
                                       const std::string &details);

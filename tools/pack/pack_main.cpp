@@ -1,7 +1,7 @@
 // pack_main.cpp -- deportment-pack: builds the game's data files from the
 // sources, or turns data files back into sources.
 //
-//   deportment-pack build SOURCE_DIR OUT_DIR
+//   deportment-pack build [--quiet] SOURCE_DIR OUT_DIR
 //   deportment-pack check SOURCE_DIR
 //   deportment-pack reverse DATA_DIR OUT_DIR
 
@@ -14,7 +14,7 @@
 #include <sstream>
 
 static const char *const USAGE =
-    "usage: deportment-pack build SOURCE_DIR OUT_DIR\n"
+    "usage: deportment-pack build [--quiet] SOURCE_DIR OUT_DIR\n"
     "       deportment-pack check SOURCE_DIR\n"
     "       deportment-pack reverse DATA_DIR OUT_DIR\n";
 
@@ -62,10 +62,11 @@ static std::string absolute(const std::string &path)
 }
 
 // Builds the data files from source_dir into out_dir and says so in a
-// few lines; with no out_dir, only checks and tells the details: how full
-// each file is and every source and picture built as a stand-in.
+// few lines, or says nothing but what is wrong when quiet; with no
+// out_dir, only checks and tells the same and the details: how full each
+// file is and every source and picture built as a stand-in.
 static int build(const char *program, const std::string &source_dir,
-                 const char *out_dir)
+                 const char *out_dir, int quiet)
 {
     PACK_FILES files;
     PACK_LOG log = {};
@@ -78,6 +79,10 @@ static int build(const char *program, const std::string &source_dir,
     }
     if (!out_dir)
     {
+        for (const std::string &line : pack_summary(files, log, ""))
+        {
+            printf("%s\n", line.c_str());
+        }
         for (const std::string &line : pack_fullness(files))
         {
             printf("%s\n", line.c_str());
@@ -104,6 +109,10 @@ static int build(const char *program, const std::string &source_dir,
             fprintf(stderr, "%s: cannot write\n", path.c_str());
             return 1;
         }
+    }
+    if (quiet)
+    {
+        return 0;
     }
     // A bare program name was found on the PATH and is found again.
     std::string details = (strchr(program, '/') ? absolute(program) : program) +
@@ -147,11 +156,15 @@ int main(int argc, char **argv)
     std::string verb = argc > 1 ? argv[1] : "";
     if (verb == "build" && argc == 4)
     {
-        return build(argv[0], argv[2], argv[3]);
+        return build(argv[0], argv[2], argv[3], 0);
+    }
+    if (verb == "build" && argc == 5 && strcmp(argv[2], "--quiet") == 0)
+    {
+        return build(argv[0], argv[3], argv[4], 1);
     }
     if (verb == "check" && argc == 3)
     {
-        return build(argv[0], argv[2], nullptr);
+        return build(argv[0], argv[2], nullptr, 0);
     }
     if (verb == "reverse" && argc == 4)
     {

@@ -5,12 +5,15 @@
 //                  [--column X] [--row Y] [--palette P] [--background B]
 //   deportment-sqz decode IN.sqz OUT.png [--column X] [--row Y] [--full]
 //   deportment-sqz stand-in full|place|figure OUT.sqz [--label TEXT]
+//   deportment-sqz build PICTURES_DIR OUT_DIR
 //
 // Encoding takes its options first from a side file beside the PNG (the
 // PNG's name with ".cfg" for its extension: "key: value" lines, '#'
 // comments), then from the command line, which wins. A picture of one of
 // the game's kinds (--full, --place, --figure) has the kind's size and is
-// drawn at the kind's place.
+// drawn at the kind's place. Building makes every picture and figure
+// frame of the game, each from its PNG or as a stand-in, and says nothing
+// but what is wrong, a line for each picture.
 
 #include "tools/sqz/sqz_encode.h"
 #include "tools/sqz/sqz_png.h"
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,7 +46,8 @@ static void usage()
                     "       deportment-sqz decode IN.sqz OUT.png [--column X] "
                     "[--row Y] [--full]\n"
                     "       deportment-sqz stand-in full|place|figure OUT.sqz "
-                    "[--label TEXT]\n");
+                    "[--label TEXT]\n"
+                    "       deportment-sqz build PICTURES_DIR OUT_DIR\n");
 }
 
 // Reads a whole number (decimal or 0x hex) in lo-hi; 1, or -1.
@@ -233,10 +238,12 @@ static std::string picture_name(const std::string &path)
 }
 
 // Codes picture at place within the limits of a picture or a figure frame
-// and writes it to out; prints the size line and any warning. Returns the
-// exit code; name is the input named in messages.
+// and writes it to out; prints any warning, and the size line when
+// say_size is set. Returns the exit code; name is the input named in
+// messages.
 static int write_picture(const char *name, const SQZ_PICTURE &picture,
-                         const SQZ_PLACE &place, int figure, const char *out)
+                         const SQZ_PLACE &place, int figure, const char *out,
+                         int say_size)
 {
     std::vector<uint8_t> image;
     int replaced = 0;
@@ -255,8 +262,11 @@ static int write_picture(const char *name, const SQZ_PICTURE &picture,
     {
         return fail(out, "cannot be written");
     }
-    printf("%s: %dx%d pixels, %d bytes (limit %d)\n", out, picture.width,
-           picture.height, (int)image.size(), maximum);
+    if (say_size)
+    {
+        printf("%s: %dx%d pixels, %d bytes (limit %d)\n", out,
+               picture.width, picture.height, (int)image.size(), maximum);
+    }
     if (replaced > 0)
     {
         fprintf(stderr,
@@ -267,6 +277,9 @@ static int write_picture(const char *name, const SQZ_PICTURE &picture,
     }
     return 0;
 }
+
+static int encode(const char *in, const ENCODE_OPTIONS &given,
+                  const char *out, int say_size, SQZ_PICTURE &picture);
 
 static int run_encode(int argc, char **argv)
 {
@@ -315,8 +328,17 @@ static int run_encode(int argc, char **argv)
         usage();
         return 2;
     }
-    const char *in = files[0];
+    SQZ_PICTURE picture;
+    return encode(files[0], given, files[1], 1, picture);
+}
 
+// Encodes the PNG in to out, with the options given over those of its
+// side file; picture is the picture read. Returns the exit code, after
+// printing what is wrong.
+static int encode(const char *in, const ENCODE_OPTIONS &given,
+                  const char *out, int say_size, SQZ_PICTURE &picture)
+{
+    std::string error;
     ENCODE_OPTIONS o = {};
     o.palette = 1;
     if (read_side_file(in, o, error) < 0)
@@ -378,14 +400,13 @@ static int run_encode(int argc, char **argv)
     place.background = (uint8_t)o.background;
     uint32_t rgb[4];
     sqz_colours(place.palette, place.background, rgb);
-    SQZ_PICTURE picture;
     if (sqz_read_png(in, rgb, picture, error) < 0 ||
         sqz_check_kind(picture, o.kind, name, error) < 0)
     {
         return fail(in, error);
     }
-    return write_picture(in, picture, place, o.kind == SQZ_FIGURE_FRAME,
-                         files[1]);
+    return write_picture(in, picture, place, o.kind == SQZ_FIGURE_FRAME, out,
+                         say_size);
 }
 
 static int run_decode(int argc, char **argv)
@@ -644,6 +665,23 @@ static SQZ_PICTURE stand_in_figure(const char *label)
     return p;
 }
 
+// Draws the stand-in of kind (full, place or figure frame) labelled label
+// and writes it to out. Returns the exit code.
+static int stand_in(int kind, const char *label, const char *out,
+                    int say_size)
+{
+    SQZ_PLACE place = {};
+    place.palette = 1;
+    place.background = 0;
+    sqz_kind_place(kind, place.column, place.row);
+    SQZ_PICTURE picture = kind == SQZ_FULL          ? stand_in_full(label)
+                          : kind == SQZ_PLACE_PANEL ? stand_in_place(label)
+                                                    : stand_in_figure(label);
+    const char *names[] = {"", "full", "place", "figure"};
+    return write_picture(names[kind], picture, place,
+                         kind == SQZ_FIGURE_FRAME, out, say_size);
+}
+
 static int run_stand_in(int argc, char **argv)
 {
     std::vector<const char *> words;
@@ -669,33 +707,112 @@ static int run_stand_in(int argc, char **argv)
         usage();
         return 2;
     }
-    std::string kind = words[0];
-    SQZ_PLACE place = {};
-    place.palette = 1;
-    place.background = 0;
-    SQZ_PICTURE picture;
-    int figure = 0;
-    if (kind == "full")
-    {
-        picture = stand_in_full(label);
-    }
-    else if (kind == "place")
-    {
-        picture = stand_in_place(label);
-        sqz_kind_place(SQZ_PLACE_PANEL, place.column, place.row);
-    }
-    else if (kind == "figure")
-    {
-        picture = stand_in_figure(label);
-        sqz_kind_place(SQZ_FIGURE_FRAME, place.column, place.row);
-        figure = 1;
-    }
-    else
+    int kind = strcmp(words[0], "full") == 0     ? SQZ_FULL
+               : strcmp(words[0], "place") == 0  ? SQZ_PLACE_PANEL
+               : strcmp(words[0], "figure") == 0 ? SQZ_FIGURE_FRAME
+                                                 : SQZ_ANY;
+    if (kind == SQZ_ANY)
     {
         usage();
         return 2;
     }
-    return write_picture(words[0], picture, place, figure, words[1]);
+    return stand_in(kind, label, words[1], 1);
+}
+
+// The kind of each picture of the game, by its index in picture_names:
+// the title and the borders fill the screen, the rest are places.
+static int picture_kind(int index)
+{
+    return index < 5 ? SQZ_FULL : SQZ_PLACE_PANEL;
+}
+
+// Builds the picture name of kind into out_dir, from source_dir/NAME.png
+// or as a stand-in labelled label; drawn is the size of the picture read
+// from the PNG, 0 x 0 for a stand-in. Returns 0, or 1 after printing what
+// is wrong.
+static int build_picture(const std::string &source_dir,
+                         const std::string &out_dir, const std::string &name,
+                         int kind, const char *label, SQZ_PICTURE &drawn)
+{
+    std::string png = source_dir + "/" + name + ".png";
+    std::string out = out_dir + "/" + name + ".sqz";
+    drawn = SQZ_PICTURE{};
+    std::error_code ec;
+    if (!std::filesystem::exists(png, ec))
+    {
+        return stand_in(kind, label, out.c_str(), 0);
+    }
+    // The kind gives the size and the place; a side file may say more.
+    ENCODE_OPTIONS given = {};
+    given.kind = kind;
+    given.kind_given = 1;
+    return encode(png.c_str(), given, out.c_str(), 0, drawn);
+}
+
+static int run_build(int argc, char **argv)
+{
+    if (argc != 4)
+    {
+        usage();
+        return 2;
+    }
+    std::string source_dir = argv[2];
+    std::string out_dir = argv[3];
+    std::error_code ec;
+    std::filesystem::create_directories(out_dir, ec);
+    if (ec)
+    {
+        return fail(out_dir.c_str(), "cannot be made (" + ec.message() + ")");
+    }
+    int failed = 0;
+    SQZ_PICTURE drawn;
+    for (int i = 0; i < (int)(sizeof picture_names / sizeof *picture_names);
+         i++)
+    {
+        failed |= build_picture(source_dir, out_dir, picture_names[i],
+                                picture_kind(i), picture_names[i], drawn);
+    }
+    // Each frame of a figure is drawn over the one before: the frames drawn
+    // are all of one size, or a larger one would still show round a
+    // smaller.
+    int sets = (int)(sizeof figure_sets / sizeof *figure_sets) / 3;
+    for (int set = 0; set < sets; set++)
+    {
+        std::string first, first_size;
+        for (int frame = 0; frame < 3; frame++)
+        {
+            std::string name = figure_sets[3 * set + frame];
+            name.erase(name.rfind('.'));
+            const char label[2] = {(char)('0' + frame), '\0'};
+            if (build_picture(source_dir, out_dir, name, SQZ_FIGURE_FRAME,
+                              label, drawn))
+            {
+                failed = 1;
+                continue;
+            }
+            if (drawn.width == 0)
+            {
+                continue;
+            }
+            std::string size = std::to_string(drawn.width) + "x" +
+                               std::to_string(drawn.height);
+            if (first.empty())
+            {
+                first = name;
+                first_size = size;
+            }
+            else if (size != first_size)
+            {
+                std::string png = source_dir + "/" + name + ".png";
+                failed = fail(png.c_str(),
+                              name + " is " + size + " pixels and " + first +
+                                  " " + first_size +
+                                  "; the frames of a figure are all of one "
+                                  "size");
+            }
+        }
+    }
+    return failed;
 }
 
 int main(int argc, char **argv)
@@ -717,6 +834,10 @@ int main(int argc, char **argv)
     if (command == "stand-in")
     {
         return run_stand_in(argc, argv);
+    }
+    if (command == "build")
+    {
+        return run_build(argc, argv);
     }
     usage();
     return 2;

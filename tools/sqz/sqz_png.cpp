@@ -9,7 +9,10 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 // libpng reports a fault by a call that must not return; its text is kept
 // here and the call jumps back to the setjmp of the caller's helper.
@@ -26,6 +29,61 @@ static void on_error(png_structp png, png_const_charp message)
 }
 
 static void on_warning(png_structp, png_const_charp) {}
+
+// A fault libpng finds in what it reads: the file is damaged, or no PNG.
+static void on_read_error(png_structp png, png_const_charp message)
+{
+    PNG_FAULT *fault = (PNG_FAULT *)png_get_error_ptr(png);
+    if (strcmp(message, "Not a PNG file") == 0)
+    {
+        snprintf(fault->text, sizeof fault->text, "not a PNG file");
+    }
+    else
+    {
+        snprintf(fault->text, sizeof fault->text, "a damaged PNG (%s)",
+                 message);
+    }
+    png_longjmp(png, 1);
+}
+
+// The file libpng reads, and how far it has read.
+struct PNG_INPUT
+{
+    FILE *f;
+    size_t read;
+};
+
+// Reads for libpng, telling a file cut short from one that cannot be
+// read: libpng's own reader calls both "Read Error".
+static void read_data(png_structp png, png_bytep data, size_t length)
+{
+    PNG_INPUT *in = (PNG_INPUT *)png_get_io_ptr(png);
+    size_t n = fread(data, 1, length, in->f);
+    in->read += n;
+    if (n == length)
+    {
+        return;
+    }
+    PNG_FAULT *fault = (PNG_FAULT *)png_get_error_ptr(png);
+    if (ferror(in->f))
+    {
+        snprintf(fault->text, sizeof fault->text, "cannot be read (%s)",
+                 strerror(errno));
+    }
+    else if (in->read < 8)
+    {
+        // Shorter than a PNG's signature.
+        snprintf(fault->text, sizeof fault->text, "not a PNG file (%s)",
+                 in->read ? "too short" : "empty");
+    }
+    else
+    {
+        snprintf(fault->text, sizeof fault->text,
+                 "the PNG ends too soon (%zu bytes; the file is cut short)",
+                 in->read);
+    }
+    png_longjmp(png, 1);
+}
 
 void sqz_colours(uint8_t palette, uint8_t background, uint32_t rgb[4])
 {
@@ -65,7 +123,7 @@ struct PNG_SHAPE
 // Reads the rows of the PNG in f into samples. Only C state lives in this
 // frame across the setjmp, so a jump back from libpng skips nothing.
 // Returns 1, or -1 with fault set.
-static int read_samples(png_structp png, png_infop info, FILE *f,
+static int read_samples(png_structp png, png_infop info, PNG_INPUT &in,
                         PNG_SHAPE &shape, std::vector<uint8_t> &samples,
                         std::vector<png_bytep> &rows, PNG_FAULT &fault)
 {
@@ -73,7 +131,7 @@ static int read_samples(png_structp png, png_infop info, FILE *f,
     {
         return -1;
     }
-    png_init_io(png, f);
+    png_set_read_fn(png, &in, read_data);
     png_read_info(png, info);
     shape.width = (int)png_get_image_width(png, info);
     shape.height = (int)png_get_image_height(png, info);
@@ -133,23 +191,31 @@ static int read_samples(png_structp png, png_infop info, FILE *f,
 int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
                  std::string &error)
 {
+    struct stat st;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode))
+    {
+        error = S_ISDIR(st.st_mode) ? "a folder, not a PNG file"
+                                    : "not a file";
+        return -1;
+    }
     FILE *f = fopen(path, "rb");
     if (!f)
     {
-        error = "cannot be opened";
+        error = std::string("cannot be opened (") + strerror(errno) + ")";
         return -1;
     }
     PNG_FAULT fault = {};
+    PNG_INPUT in = {f, 0};
     PNG_SHAPE shape = {};
     std::vector<uint8_t> samples;
     std::vector<png_bytep> rows;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &fault,
-                                             on_error, on_warning);
+                                             on_read_error, on_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     int result = -1;
     if (png && info)
     {
-        result = read_samples(png, info, f, shape, samples, rows, fault);
+        result = read_samples(png, info, in, shape, samples, rows, fault);
     }
     else
     {

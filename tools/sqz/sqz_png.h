@@ -27,8 +27,9 @@ void sqz_colours(uint8_t palette, uint8_t background, uint32_t rgb[4]);
 int sqz_nearest(uint32_t colour, const uint32_t rgb[4]);
 
 // Reads the PNG at path into picture by the rule above, rgb the colours
-// shown. Returns 1, or -1 with error set (no file, not a PNG, larger than
-// 320x200, an indexed PNG using entries past 3).
+// shown. Returns 1, or -1 with error set to what is wrong with the file
+// (it cannot be read, it is no PNG, it is cut short or damaged, larger
+// than 320x200, an indexed PNG using entries past 3).
 int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
                  std::string &error);
 
