@@ -58,6 +58,13 @@ TEST(TwoGames, ANewPlayerNeverReplacesOneTheOtherGameMade)
 {
     char tmpl[] = "/tmp/deportment-two-XXXXXX";
     std::string dir = mkdtemp(tmpl);
+    // The game's data beside the players, as in a folder of its own.
+    std::filesystem::path game =
+        std::filesystem::path(DEPORTMENT_HEADLESS).parent_path() / "game";
+    for (const auto &e : std::filesystem::directory_iterator(game))
+    {
+        std::filesystem::copy(e.path(), dir / e.path().filename());
+    }
     // Game 1 shows the roster with every slot free and waits.
     std::string out1 = dir + "/out1";
     FILE *game1 = popen(("cd " + dir + " && exec " DEPORTMENT_HEADLESS
