@@ -4,11 +4,12 @@
 // One thread. Every wait of the program is a poll of the keyboard or the
 // clock, so the polls are where it takes the terminal's keys, shows the
 // frame and sleeps: on the terminal's input, until a key comes, the
-// clock's count moves or a signal arrives. A stop signal (SIGINT,
-// SIGTERM, SIGHUP when the terminal or its connection goes) and the
-// input's end switch the machine off: the break handler saves as the
-// game's Quit would, then the program ends. The terminal is put back on
-// every exit, and after a crash signal before the crash goes on.
+// clock's count moves or a signal arrives. A stop signal (SIGINT and
+// SIGQUIT from the keyboard's Ctrl-C and Ctrl-\, SIGTERM, SIGHUP when the
+// terminal or its connection goes) and the input's end switch the machine
+// off: the break handler saves as the game's Quit would, then the program
+// ends. The terminal is put back on every exit, and after a crash signal
+// before the crash goes on.
 
 #include "platform/backend.h"
 #include "platform/host_clock.h"
@@ -443,10 +444,10 @@ int term_start(int how, const uint8_t (*glyphs)[8])
     sigaction(SIGINT, &stop, nullptr);
     sigaction(SIGTERM, &stop, nullptr);
     sigaction(SIGHUP, &stop, nullptr);
+    // Ctrl-\ is a player's key like Ctrl-C, and saves as it does.
+    sigaction(SIGQUIT, &stop, nullptr);
     signal(SIGPIPE, SIG_IGN);
-    // Crashes, and a quit from the keyboard (Ctrl-\), which dumps as one.
-    static const int CRASHES[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT,
-                                  SIGQUIT};
+    static const int CRASHES[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
     // On a stack of their own, so that a stack overflow still puts the
     // terminal back.
     static char crash_stack[65536];

@@ -6,8 +6,8 @@
 # drawn: a terminal too small is told the size the game needs and the
 # game comes up when it grows; from the roster through a Practice quiz
 # the highlight moves with the cursor keys, and a remark follows an
-# answer; a hang-up during a Game saves it as a quit would; the terminal
-# is put back after the game ends and after a crash.
+# answer; a hang-up or Ctrl-\ during a Game saves it as a quit would; the
+# terminal is put back after the game ends and after a crash.
 # read: a Practice quiz played in the reading mode leaves a transcript
 # that reads as lines of plain text, each text once.
 #
@@ -113,6 +113,33 @@ new_player()
     wait_for "S o u n d ?"
 }
 
+# game_page: a new player's Game, at its first appointments page.
+game_page()
+{
+    start 80 26 ""
+    new_player
+    keys Enter
+    wait_for "Y o u r   M o n i t o r"
+    keys Enter
+    wait_for "S e l e c t   O n e"
+    keys Enter
+    wait_for "S E L E C T   Y O U R   C A R E E R"
+    keys Enter
+    wait_for "U s e   <   o r   >   a n d   p r e s s"
+    sleep 0.5
+}
+# saved_resumable HOW: the player file is saved as a quit, resumable at
+# month 1.
+saved_resumable()
+{
+    file="$work/xdg/deportment/plr1.toe"
+    [ "$(stat -c %s "$file" 2>/dev/null)" = 641 ] || fail "$1: no player file"
+    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
+    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
+    [ "$resumable" = 1 ] || fail "$1: resumable is $resumable"
+    [ "$month" = 1 ] || fail "$1: month is $month"
+}
+
 drawn()
 {
     # Too small, then grown to 80x26.
@@ -170,26 +197,18 @@ drawn()
 
     # A Game, hung up at its first appointments page: saved as a quit,
     # resumable at month 1.
-    start 80 26 ""
+    game_page
     pid=$(game_pid)
-    new_player
-    keys Enter
-    wait_for "Y o u r   M o n i t o r"
-    keys Enter
-    wait_for "S e l e c t   O n e"
-    keys Enter
-    wait_for "S E L E C T   Y O U R   C A R E E R"
-    keys Enter
-    wait_for "U s e   <   o r   >   a n d   p r e s s"
-    sleep 0.5
     $T kill-server
     gone "$pid"
-    file="$work/xdg/deportment/plr1.toe"
-    [ "$(stat -c %s "$file")" = 641 ] || fail "hang-up: no player file"
-    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
-    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
-    [ "$resumable" = 1 ] || fail "hang-up: resumable is $resumable"
-    [ "$month" = 1 ] || fail "hang-up: month is $month"
+    saved_resumable "hang-up"
+    # Ctrl-\ there saves as Ctrl-C does, and the game ends by itself.
+    game_page
+    pid=$(game_pid)
+    keys 'C-\'
+    wait_for "EXIT 0"
+    gone "$pid"
+    saved_resumable 'Ctrl-\'
 
     # Leaving the roster ends the game; the shell's own screen is back
     # with its modes.
