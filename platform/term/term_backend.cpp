@@ -203,26 +203,35 @@ static int take_keys()
         {
             return any;
         }
-        int k = wgetch(stdscr);
-        if (k == ERR)
+        wint_t k;
+        int got = wget_wch(stdscr, &k);
+        if (got == ERR)
         {
             return any;
         }
+        int is_code = got == KEY_CODE_YES;
+        uint16_t words[KEY_ASCII_MOST];
+        int n = term_key_words(is_code, (uint32_t)k, words);
+        if (keyboard_count() + n > KEYBOARD_ROOM)
+        {
+            // A letter that types more keys than there is room for.
+            unget_wch((wchar_t)k);
+            return any;
+        }
         any = 1;
-        if (k == KEY_RESIZE)
+        if (is_code && k == KEY_RESIZE)
         {
             show(1);
         }
-        else if (k == TERM_BELL_KEY)
+        else if (!is_code && k == TERM_BELL_KEY)
         {
             toggle_bell();
         }
         else
         {
-            int word = term_key_word(k);
-            if (word >= 0)
+            for (int i = 0; i < n; i++)
             {
-                keyboard_push((uint16_t)word);
+                keyboard_push(words[i]);
             }
         }
     }

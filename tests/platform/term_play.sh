@@ -104,20 +104,21 @@ gone()
     done
     fail "the game did not end"
 }
+# new_player [NAME]: a new player, Ann unless named, typed at the roster.
 new_player()
 {
     wait_for "P L A Y E R S"
     keys Enter
-    keys A n n
+    $T send-keys -l "${1:-Ann}"
+    sleep 0.3
     keys Enter
     wait_for "S o u n d ?"
 }
-
-# game_page: a new player's Game, at its first appointments page.
+# game_page [NAME]: a new player's Game, at its first appointments page.
 game_page()
 {
     start 80 26 ""
-    new_player
+    new_player "${1:-}"
     keys Enter
     wait_for "Y o u r   M o n i t o r"
     keys Enter
@@ -202,13 +203,16 @@ drawn()
     $T kill-server
     gone "$pid"
     saved_resumable "hang-up"
-    # Ctrl-\ there saves as Ctrl-C does, and the game ends by itself.
-    game_page
+    # Ctrl-\ there saves as Ctrl-C does, and the game ends by itself; the
+    # name's letters beyond ASCII were typed as their nearest ones.
+    game_page "Zoë Ærø"
     pid=$(game_pid)
     keys 'C-\'
     wait_for "EXIT 0"
     gone "$pid"
     saved_resumable 'Ctrl-\'
+    name=$(head -c 9 "$work/xdg/deportment/plr1.toe")
+    [ "$name" = "Zoe AEro " ] || fail "the name was saved as '$name'"
 
     # Leaving the roster ends the game; the shell's own screen is back
     # with its modes.

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct COLOUR_CASE
 {
@@ -217,6 +218,35 @@ TEST(TermKeys, TerminalKeysToBiosWords)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(term_key_word(c.key), c.word);
+    }
+}
+
+TEST(TermKeys, CharactersBeyondAsciiTypeTheirNearestLetters)
+{
+    // wget_wch tells a character from a key code: the same number is
+    // both a letter and a key the PC has not.
+    struct
+    {
+        const char *name;
+        int is_code;
+        uint32_t key;
+        std::vector<uint16_t> words;
+    } cases[] = {
+        {"a letter", 0, 'a', {0x1E61}},
+        {"ctrl-a", 0, 1, {0x1E01}},
+        {"a letter with a mark", 0, 0xEB, {0x1265}},
+        {"a letter that becomes two", 0, 0xC6, {0x1E41, 0x1245}},
+        {"L with a stroke", 0, 0x141, {0x264C}},
+        {"the key code of the same number", 1, 0x141, {}},
+        {"a key code", 1, KEY_UP, {WORD_UP}},
+        {"a character with no ASCII form", 0, 0x65E5, {}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        uint16_t words[KEY_ASCII_MOST];
+        int n = term_key_words(c.is_code, c.key, words);
+        EXPECT_EQ(std::vector<uint16_t>(words, words + n), c.words);
     }
 }
 
