@@ -9,7 +9,8 @@
 # answer; a hang-up or Ctrl-\ during a Game saves it as a quit would; the
 # terminal is put back after the game ends and after a crash.
 # read: a Practice quiz played in the reading mode leaves a transcript
-# that reads as lines of plain text, each text once.
+# that reads as lines of plain text, each text once, also after the
+# Continue/Quit box has covered some of them.
 #
 # Each run has a tmux server of its own, a fresh player folder and TERM
 # set here; nothing of the home folder or the calling terminal is used.
@@ -290,6 +291,23 @@ read_mode()
     done
     if grep -qx "Type your answer and press RETURN" "$t"; then
         keys x
+    else
+        # A choice: the Continue/Quit box opened over the question and
+        # its answers, and closed again, tells only itself.
+        sleep 0.5
+        keys Escape
+        heard "R S V P"
+        heard "Continue" 2
+        keys Enter
+        sleep 1
+        awk '$0 == "R S V P" { n = NR } { line[NR] = $0 }
+             END { for (i = n; i <= NR; i++) print line[i] }' "$t" \
+            >"$work/box"
+        printf 'R S V P\nSelect one:\nContinue\nQuit\nContinue\n' |
+            cmp -s - "$work/box" || {
+            cat "$t"
+            fail "told again after the box: $(tail -n +6 "$work/box")"
+        }
     fi
     keys Enter
     for i in $(seq 1 100); do
