@@ -146,3 +146,25 @@ int key_char_word(unsigned char c, int scan)
     }
     return scan << 8 | c;
 }
+
+int key_char_words(uint32_t c, int scan, uint16_t words[KEY_ASCII_MOST])
+{
+    if (c < 0x80)
+    {
+        int w = key_char_word((unsigned char)c, scan);
+        if (w < 0)
+        {
+            return 0;
+        }
+        words[0] = (uint16_t)w;
+        return 1;
+    }
+    int n = 0;
+    for (const char *a = key_ascii_of(c); *a && n < KEY_ASCII_MOST; a++)
+    {
+        words[n] =
+            (uint16_t)key_char_word((unsigned char)*a, n == 0 ? scan : 0);
+        n++;
+    }
+    return n;
+}

@@ -9,6 +9,8 @@
 
 #pragma once
 
+#include "platform/key_words.h"
+
 #include <cstdint>
 
 // What key_press_word gives for a key that types a character: the word
@@ -43,3 +45,11 @@ int key_press_word(const KEY_PRESS &k);
 // typed it (0 when not known: then that of its place on a US keyboard),
 // or -1 outside 0x20-0x7E.
 int key_char_word(unsigned char c, int scan);
+
+// The BIOS words of a typed character given by its Unicode code point c:
+// a printable ASCII one as key_char_word gives it; one beyond ASCII as
+// the keys of what key_ascii_of makes of it, two for a letter that
+// becomes two. The first comes with scan as key_char_word's does, the
+// others with their keys' on a US keyboard. Returns how many went into
+// words: 0 for a character that types nothing.
+int key_char_words(uint32_t c, int scan, uint16_t words[KEY_ASCII_MOST]);

@@ -31,3 +31,19 @@ int key_scan_of_char(unsigned char c);
 // The word of a printable character typed on a US keyboard (its scan
 // code and the character); the character alone when no key types it.
 uint16_t key_word_of_char(unsigned char c);
+
+// The most keys one character beyond ASCII types ("..." for an ellipsis).
+constexpr int KEY_ASCII_MOST = 3;
+
+// What a character beyond ASCII (Unicode code point c, 0x80 or more) is
+// typed as, the PC's keys having no such letters: a letter of Latin-1 or
+// Latin Extended-A as its nearest ASCII letters ("e" for e-diaeresis,
+// "AE" for the ligature, "ss" for sharp s), and common punctuation as its
+// plain marks (curly quotes as ' and ", dashes as -, the ellipsis as
+// "..."); "" for a character with no ASCII form.
+const char *key_ascii_of(uint32_t c);
+
+// The code point of the UTF-8 character at p, and p moved past it. A byte
+// that starts no well-formed character is taken alone, as the Latin-1
+// character it would be; the end of the text reads as 0, p staying.
+uint32_t utf8_next(const char *&p);

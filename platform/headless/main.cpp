@@ -5,7 +5,8 @@
 //                       [--interactive] [--snap-dir DIR] [--inverse]
 //
 // Tokens: RET ESC UP DOWN LEFT RIGHT DEL BS SPACE, KEY:0xNNNN (a raw BIOS
-// key word), "text" (types each character, \" and \\ inside), SNAP NAME
+// key word), "text" (types each character, \" and \\ inside; UTF-8, a
+// letter beyond ASCII typed as its nearest ASCII letters), SNAP NAME
 // (NAME.png and NAME.txt when the program next waits for a key), and #
 // to the end of a line for a comment. A key enters the BIOS buffer only
 // when the program asks for one and finds it empty, so a flush of the
@@ -24,6 +25,7 @@
 #include "platform/folders.h"
 #include "platform/frame_png.h"
 #include "platform/headless/headless.h"
+#include "platform/key_press.h"
 #include "platform/key_words.h"
 #include "platform/screen_text.h"
 #include "screen/scr.h"
@@ -41,7 +43,7 @@ static int mark_inverse;
 static std::string snap_dir = ".";
 static std::string script;
 static size_t script_at;
-static std::string pending; // characters of a string still to be typed
+static std::vector<uint16_t> pending; // keys of a string still to be typed
 static size_t pending_at;
 
 static void write_snap(const std::string &name)
@@ -247,11 +249,31 @@ static int read_token(std::string &token, std::string &arg, int &shown)
     }
 }
 
+// The keys a string types, read as UTF-8: an ASCII character as its key
+// on a US keyboard, one beyond ASCII as its nearest ASCII letters.
+static void type_string(const std::string &text)
+{
+    pending.clear();
+    pending_at = 0;
+    for (const char *p = text.c_str(); *p;)
+    {
+        uint32_t c = utf8_next(p);
+        if (c < 0x80)
+        {
+            pending.push_back(key_word_of_char((unsigned char)c));
+            continue;
+        }
+        uint16_t words[KEY_ASCII_MOST];
+        int n = key_char_words(c, 0, words);
+        pending.insert(pending.end(), words, words + n);
+    }
+}
+
 static int scripted_key()
 {
     if (pending_at < pending.size())
     {
-        return key_word_of_char((unsigned char)pending[pending_at++]);
+        return pending[pending_at++];
     }
     int shown = 0;
     std::string token, arg;
@@ -269,13 +291,12 @@ static int scripted_key()
         }
         if (token[0] == '"')
         {
-            pending = token.substr(1);
-            pending_at = 0;
+            type_string(token.substr(1));
             if (pending.empty())
             {
                 continue;
             }
-            return key_word_of_char((unsigned char)pending[pending_at++]);
+            return pending[pending_at++];
         }
         int word = key_word(token);
         if (word >= 0)

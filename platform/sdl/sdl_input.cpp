@@ -59,15 +59,14 @@ int input_handle(const SDL_Event &e)
         {
             return 1;
         }
-        for (const char *p = e.text.text; *p; p++)
+        uint16_t words[sizeof e.text.text * KEY_ASCII_MOST];
+        int n = sdl_text_words(e.text.text, text_scan, words,
+                               (int)(sizeof words / sizeof words[0]));
+        for (int i = 0; i < n; i++)
         {
-            int w = key_char_word((unsigned char)*p, text_scan);
-            if (w >= 0)
-            {
-                give_key((uint16_t)w);
-            }
-            text_scan = 0;
+            give_key(words[i]);
         }
+        text_scan = 0;
         return 1;
     }
     if (e.type == SDL_KEYDOWN)

@@ -140,3 +140,19 @@ int sdl_key_word(SDL_Scancode place, SDL_Keycode key, uint16_t mod)
     }
     return key_press_word(k);
 }
+
+int sdl_text_words(const char *text, int scan, uint16_t *words, int room)
+{
+    int n = 0;
+    for (const char *p = text; *p;)
+    {
+        uint16_t typed[KEY_ASCII_MOST];
+        int k = key_char_words(utf8_next(p), scan, typed);
+        for (int i = 0; i < k && n < room; i++)
+        {
+            words[n++] = typed[i];
+        }
+        scan = 0;
+    }
+    return n;
+}

@@ -24,3 +24,8 @@ int sdl_scan_code(SDL_Scancode place);
 // pressed with the modifiers mod, KEY_TYPES or KEY_NOTHING.
 int sdl_key_word(SDL_Scancode place, SDL_Keycode key, uint16_t mod);
 
+// The BIOS words of the UTF-8 text a text input event brings, up to room
+// of them: each character as key_char_words types it, the first with the
+// scan code of the key pressed that typed it (0 when not known). Returns
+// how many went into words.
+int sdl_text_words(const char *text, int scan, uint16_t *words, int room);

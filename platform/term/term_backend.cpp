@@ -4,11 +4,12 @@
 // One thread. Every wait of the program is a poll of the keyboard or the
 // clock, so the polls are where it takes the terminal's keys, shows the
 // frame and sleeps: on the terminal's input, until a key comes, the
-// clock's count moves or a signal arrives. A stop signal (SIGINT,
-// SIGTERM, SIGHUP when the terminal or its connection goes) and the
-// input's end switch the machine off: the break handler saves as the
-// game's Quit would, then the program ends. The terminal is put back on
-// every exit, and after a crash signal before the crash goes on.
+// clock's count moves or a signal arrives. A stop signal (SIGINT and
+// SIGQUIT from the keyboard's Ctrl-C and Ctrl-\, SIGTERM, SIGHUP when the
+// terminal or its connection goes) and the input's end switch the machine
+// off: the break handler saves as the game's Quit would, then the program
+// ends. The terminal is put back on every exit, and after a crash signal
+// before the crash goes on.
 
 #include "platform/backend.h"
 #include "platform/host_clock.h"
@@ -202,26 +203,35 @@ static int take_keys()
         {
             return any;
         }
-        int k = wgetch(stdscr);
-        if (k == ERR)
+        wint_t k;
+        int got = wget_wch(stdscr, &k);
+        if (got == ERR)
         {
             return any;
         }
+        int is_code = got == KEY_CODE_YES;
+        uint16_t words[KEY_ASCII_MOST];
+        int n = term_key_words(is_code, (uint32_t)k, words);
+        if (keyboard_count() + n > KEYBOARD_ROOM)
+        {
+            // A letter that types more keys than there is room for.
+            unget_wch((wchar_t)k);
+            return any;
+        }
         any = 1;
-        if (k == KEY_RESIZE)
+        if (is_code && k == KEY_RESIZE)
         {
             show(1);
         }
-        else if (k == TERM_BELL_KEY)
+        else if (!is_code && k == TERM_BELL_KEY)
         {
             toggle_bell();
         }
         else
         {
-            int word = term_key_word(k);
-            if (word >= 0)
+            for (int i = 0; i < n; i++)
             {
-                keyboard_push((uint16_t)word);
+                keyboard_push(words[i]);
             }
         }
     }
@@ -443,10 +453,10 @@ int term_start(int how, const uint8_t (*glyphs)[8])
     sigaction(SIGINT, &stop, nullptr);
     sigaction(SIGTERM, &stop, nullptr);
     sigaction(SIGHUP, &stop, nullptr);
+    // Ctrl-\ is a player's key like Ctrl-C, and saves as it does.
+    sigaction(SIGQUIT, &stop, nullptr);
     signal(SIGPIPE, SIG_IGN);
-    // Crashes, and a quit from the keyboard (Ctrl-\), which dumps as one.
-    static const int CRASHES[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT,
-                                  SIGQUIT};
+    static const int CRASHES[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
     // On a stack of their own, so that a stack overflow still puts the
     // terminal back.
     static char crash_stack[65536];

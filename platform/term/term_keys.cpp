@@ -1,6 +1,7 @@
 // term_keys.cpp -- terminal keys to BIOS key words.
 
 #include "platform/term/term_keys.h"
+#include "platform/key_press.h"
 #include "platform/key_words.h"
 
 #include <curses.h>
@@ -48,4 +49,19 @@ int term_key_word(int key)
         return key_scan_of_char((unsigned char)('a' + key - 1)) << 8 | key;
     }
     return -1;
+}
+
+int term_key_words(int is_code, uint32_t key, uint16_t words[KEY_ASCII_MOST])
+{
+    if (!is_code && key >= 0x80)
+    {
+        return key_char_words(key, 0, words);
+    }
+    int word = term_key_word((int)key);
+    if (word < 0)
+    {
+        return 0;
+    }
+    words[0] = (uint16_t)word;
+    return 1;
 }

@@ -203,9 +203,59 @@ static int box_lit(const READ_SCREEN &s, const READ_TEXT &t)
     return 0;
 }
 
+// The whole frame whose top-left corner is at row y, column x, into r;
+// 1 when there is one.
+static int frame_at(const SCREEN_CELL cells[25][40], int y, int x,
+                    READ_RECT &r)
+{
+    int right = x + 1;
+    while (right < 40 && cells[y][right].glyph == 0x82)
+    {
+        right++;
+    }
+    int bottom = y + 1;
+    while (bottom < 25 && cells[bottom][x].glyph == 0x84)
+    {
+        bottom++;
+    }
+    if (right >= 40 || bottom >= 25 || cells[y][right].glyph != 0x83 ||
+        cells[bottom][x].glyph != 0x86 || cells[bottom][right].glyph != 0x85)
+    {
+        return 0;
+    }
+    for (int i = x + 1; i < right; i++)
+    {
+        if (cells[bottom][i].glyph != 0x82)
+        {
+            return 0;
+        }
+    }
+    for (int i = y + 1; i < bottom; i++)
+    {
+        if (cells[i][right].glyph != 0x84)
+        {
+            return 0;
+        }
+    }
+    r = {(uint8_t)y, (uint8_t)x, (uint8_t)bottom, (uint8_t)right};
+    return 1;
+}
+
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s)
 {
     s.count = 0;
+    s.rect_count = 0;
+    for (int y = 0; y < 25; y++)
+    {
+        for (int x = 0; x < 40 && s.rect_count < READ_MAX_RECTS; x++)
+        {
+            if (cells[y][x].glyph == 0x81 &&
+                frame_at(cells, y, x, s.rects[s.rect_count]))
+            {
+                s.rect_count++;
+            }
+        }
+    }
     for (int y = 0; y < 25; y++)
     {
         const SCREEN_CELL *row = cells[y];
@@ -355,6 +405,7 @@ struct READ_PARAGRAPHS
 {
     READ_PARAGRAPH p[READ_MAX_TEXTS];
     int count;
+    int owner[READ_MAX_TEXTS]; // the paragraph each text is in
     char pool[READ_MAX_TEXTS * READ_TEXT_SIZE];
 };
 
@@ -387,6 +438,7 @@ static void join_paragraphs(const READ_SCREEN &s, READ_PARAGRAPHS &out)
             memcpy(out.pool + used, text, n);
             used += (int)n;
             taken[j] = 1;
+            out.owner[j] = out.count - 1;
             int next = -1;
             for (int k = j + 1; k < s.count; k++)
             {
@@ -427,7 +479,155 @@ static int paragraph_at(const READ_SCREEN &s, const READ_PARAGRAPHS &ps,
     return -1;
 }
 
-int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
+// The characters of a screen's texts, cell by cell; 0 where none is.
+static void text_cells(const READ_SCREEN &s, char cells[25][40])
+{
+    memset(cells, 0, 25 * 40);
+    for (int i = 0; i < s.count; i++)
+    {
+        const READ_TEXT &t = s.texts[i];
+        for (int k = 0; !t.blank && t.text[k] && t.column + k < 40; k++)
+        {
+            cells[t.row][t.column + k] = t.text[k];
+        }
+    }
+}
+
+static int inside(const READ_RECT &r, int y, int x)
+{
+    return y >= r.top && y <= r.bottom && x >= r.left && x <= r.right;
+}
+
+static int has_rect(const READ_SCREEN &s, const READ_RECT &r)
+{
+    for (int i = 0; i < s.rect_count; i++)
+    {
+        const READ_RECT &q = s.rects[i];
+        if (q.top == r.top && q.left == r.left && q.bottom == r.bottom &&
+            q.right == r.right)
+        {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// 1 when box r opens over texts told in before (told, cell by cell) and
+// every told text outside it stays (shown, now's texts cell by cell).
+static int opens_over(const READ_RECT &r, const char told[25][40],
+                      const char shown[25][40])
+{
+    int covered = 0;
+    for (int y = 0; y < 25; y++)
+    {
+        for (int x = 0; x < 40; x++)
+        {
+            // A space between words may end a text that shows.
+            if (!told[y][x] || told[y][x] == ' ' ||
+                told[y][x] == shown[y][x])
+            {
+                continue;
+            }
+            if (!inside(r, y, x))
+            {
+                return 0;
+            }
+            covered = 1;
+        }
+    }
+    return covered;
+}
+
+// now's covers from before's: those whose boxes are still open, then a
+// box newly opened over told texts. heard comes in as what before told,
+// cell by cell, and goes out with what had been told under each box that
+// has closed put back. The boxes opened, open or closed go into near;
+// returns how many.
+static int take_covers(const READ_SCREEN &before, READ_SCREEN &now,
+                       char heard[25][40], READ_RECT near[])
+{
+    static char shown[25][40];
+    static char told[25][40];
+    text_cells(now, shown);
+    memcpy(told, heard, sizeof told);
+    int n = 0;
+    now.cover_count = 0;
+    // The last opened is put back first, so that where boxes overlap,
+    // what the first covered is heard.
+    for (int i = before.cover_count - 1; i >= 0; i--)
+    {
+        const READ_COVER &c = before.covers[i];
+        near[n++] = c.rect;
+        if (has_rect(now, c.rect))
+        {
+            continue;
+        }
+        for (int y = c.rect.top; y <= c.rect.bottom; y++)
+        {
+            for (int x = c.rect.left; x <= c.rect.right; x++)
+            {
+                heard[y][x] = c.under[y][x];
+            }
+        }
+    }
+    for (int i = 0; i < before.cover_count; i++)
+    {
+        if (has_rect(now, before.covers[i].rect))
+        {
+            now.covers[now.cover_count++] = before.covers[i];
+        }
+    }
+    for (int i = 0; i < now.rect_count; i++)
+    {
+        const READ_RECT &r = now.rects[i];
+        if (has_rect(before, r) || now.cover_count >= READ_MAX_COVERS ||
+            !opens_over(r, told, shown))
+        {
+            continue;
+        }
+        READ_COVER &c = now.covers[now.cover_count++];
+        c.rect = r;
+        memcpy(c.under, heard, sizeof c.under);
+        near[n++] = r;
+    }
+    return n;
+}
+
+// 1 when text t shows only what heard has at its cells, the spaces
+// between its words aside.
+static int all_heard(const READ_TEXT &t, const char heard[25][40])
+{
+    for (int k = 0; t.text[k]; k++)
+    {
+        if (t.column + k >= 40 || (t.text[k] != ' ' &&
+                                   heard[t.row][t.column + k] != t.text[k]))
+        {
+            return 0;
+        }
+    }
+    return !t.blank;
+}
+
+// 1 when text t is by one of the boxes near: a cell of it, of the run of
+// spaces before it in its box, or one next to those, is in one (a box
+// over the row below cuts a wrapped text short).
+static int by_a_box(const READ_TEXT &t, const READ_RECT near[], int n)
+{
+    int start = t.box_left < t.column ? t.box_left : t.column;
+    int end = t.column + (int)strlen(t.text);
+    for (int i = 0; i < n; i++)
+    {
+        const READ_RECT &r = near[i];
+        if (r.top <= t.row + 1 && r.bottom + 1 >= t.row && r.left <= end &&
+            r.right + 1 >= start)
+        {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int read_tell(const READ_SCREEN &before, READ_SCREEN &now, FILE *out)
 {
     static READ_PARAGRAPHS was_told;
     static READ_PARAGRAPHS told_now;
@@ -465,6 +665,29 @@ int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out)
                 tell[i] = 2;
                 added_at[i] = q.length;
             }
+        }
+    }
+    // What a box covered, or uncovers, of texts told before.
+    static char heard[25][40];
+    READ_RECT near[2 * READ_MAX_COVERS];
+    text_cells(before, heard);
+    int near_count = take_covers(before, now, heard, near);
+    static uint8_t heard_all[READ_MAX_TEXTS];
+    static uint8_t by_box[READ_MAX_TEXTS];
+    memset(heard_all, 1, sizeof heard_all);
+    memset(by_box, 0, sizeof by_box);
+    for (int j = 0; j < now.count; j++)
+    {
+        int i = told_now.owner[j];
+        heard_all[i] &= (uint8_t)all_heard(now.texts[j], heard);
+        by_box[i] |= (uint8_t)by_a_box(now.texts[j], near, near_count);
+    }
+    for (int i = 0; i < told_now.count; i++)
+    {
+        if (tell[i] != 0 && heard_all[i] && by_box[i])
+        {
+            tell[i] = 0;
+            lit[i] = 0;
         }
         told += tell[i] != 0;
     }
@@ -506,6 +729,8 @@ void read_start(FILE *out, const uint8_t (*glyphs)[8])
     glyph_table = glyphs;
     told_any = 0;
     told.count = 0;
+    told.rect_count = 0;
+    told.cover_count = 0;
 }
 
 void read_show(const char *(*namer)())

@@ -32,10 +32,32 @@ struct READ_TEXT
     char text[READ_TEXT_SIZE];
 };
 
+// A framed box on the screen, its frame included.
+struct READ_RECT
+{
+    uint8_t top, left, bottom, right;
+};
+
+constexpr int READ_MAX_RECTS = 16;
+constexpr int READ_MAX_COVERS = 4;
+
+// A box opened over texts that had been told, the rest of them staying as
+// they were: what had been told under it, cell by cell (0 for nothing),
+// so that what it uncovers as it closes is known to have been told.
+struct READ_COVER
+{
+    READ_RECT rect;
+    char under[25][40];
+};
+
 struct READ_SCREEN
 {
     READ_TEXT texts[READ_MAX_TEXTS];
     int count;
+    READ_RECT rects[READ_MAX_RECTS]; // its framed boxes
+    int rect_count;
+    READ_COVER covers[READ_MAX_COVERS]; // the boxes open over told texts
+    int cover_count;
 };
 
 // The texts of a screen read as cells, in reading order. A text is a run
@@ -47,7 +69,7 @@ struct READ_SCREEN
 // highlighted with nothing on it (a line being typed in), or a run of
 // '_' alone in a box that has a row highlighted (the roster's free
 // slots; a box with no highlight has nothing to choose, and its '_' are
-// a rule under a heading).
+// a rule under a heading). The screen's whole frames are its rects.
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s);
 
 // Writes to out, a line each, what of now was not on before. The rows a
@@ -60,8 +82,11 @@ void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s);
 // capitals and stop on letters). New texts come in reading order, a text
 // that grew at its end, as typing makes it, told by what was added; then
 // the texts newly highlighted, and a highlighted text told among others
-// again, to say which of them is chosen. Returns the lines written.
-int read_tell(const READ_SCREEN &before, const READ_SCREEN &now, FILE *out);
+// again, to say which of them is chosen. A box opened over told texts,
+// the rest staying, covers them: what of them shows beside it, and what
+// it uncovers as it closes, is not told again unless it changed. The
+// boxes still open are kept in now's covers. Returns the lines written.
+int read_tell(const READ_SCREEN &before, READ_SCREEN &now, FILE *out);
 
 // Starts the reading, its lines written to out.
 void read_start(FILE *out, const uint8_t (*glyphs)[8]);

@@ -144,10 +144,11 @@ static void take_news()
     while ((modifiers = page_take_key(code, sizeof code, key, sizeof key)) >=
            0)
     {
-        int word = web_key_word(code, key, modifiers);
-        if (word >= 0 && keyboard_push((uint16_t)word))
+        uint16_t words[KEY_ASCII_MOST];
+        int n = web_key_words(code, key, modifiers, words);
+        for (int i = 0; i < n; i++)
         {
-            keys_taken++;
+            keys_taken += keyboard_push(words[i]);
         }
     }
     if (dos_files_changes() != saved_changes)

@@ -60,19 +60,25 @@ int web_scan_code(const char *code)
     return 0;
 }
 
-int web_key_word(const char *code, const char *key, int modifiers)
+int web_key_words(const char *code, const char *key, int modifiers,
+                  uint16_t words[KEY_ASCII_MOST])
 {
     KEY_PRESS k = {};
     k.scan = web_scan_code(code);
     // A key of one character names what the layout types with it.
-    unsigned char typed = key[0] && !key[1] ? (unsigned char)key[0] : 0;
+    const char *after = key;
+    uint32_t typed = utf8_next(after);
+    if (*after)
+    {
+        typed = 0;
+    }
     if (typed >= 'a' && typed <= 'z')
     {
-        k.letter = typed;
+        k.letter = (int)typed;
     }
     else if (typed >= 'A' && typed <= 'Z')
     {
-        k.letter = typed - 'A' + 'a';
+        k.letter = (int)typed - 'A' + 'a';
     }
     int alt_graph = (modifiers & WEB_ALT_GRAPH) != 0;
     k.shift = (modifiers & WEB_SHIFT) != 0;
@@ -94,16 +100,18 @@ int web_key_word(const char *code, const char *key, int modifiers)
     {
         // A key of no PC place (an on-screen keyboard's, say) that types a
         // character still types it.
-        return typed && !k.ctrl && !k.alt ? key_char_word(typed, 0) : -1;
+        return typed && !k.ctrl && !k.alt ? key_char_words(typed, 0, words)
+                                          : 0;
     }
     int word = key_press_word(k);
     if (word >= 0)
     {
-        return word;
+        words[0] = (uint16_t)word;
+        return 1;
     }
     if (word == KEY_TYPES && typed)
     {
-        return key_char_word(typed, k.scan);
+        return key_char_words(typed, k.scan, words);
     }
-    return -1;
+    return 0;
 }

@@ -3,9 +3,12 @@
 // A keyboard event names the key's place (its code, "KeyA", "ArrowUp",
 // "Numpad7") and what the layout makes of it (its key, "a", "A",
 // "ArrowUp", "Dead"); the place gives the scan code and the key gives the
-// character, as on the desktop.
+// character, as on the desktop, one beyond ASCII as its nearest ASCII
+// letters.
 
 #pragma once
+
+#include "platform/key_words.h"
 
 #include <cstdint>
 
@@ -23,5 +26,8 @@ enum WEB_MODIFIER
 // place the PC keyboard has no key at.
 int web_scan_code(const char *code);
 
-// The BIOS word of a key event, or -1 when the PC gives none for it.
-int web_key_word(const char *code, const char *key, int modifiers);
+// The BIOS words of a key event into words, and how many: none when the
+// PC gives none for it, two for a letter beyond ASCII that is typed as
+// two ASCII letters.
+int web_key_words(const char *code, const char *key, int modifiers,
+                  uint16_t words[KEY_ASCII_MOST]);

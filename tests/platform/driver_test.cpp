@@ -318,6 +318,34 @@ TEST(Driver, SaysAtTheStartWhatDataItsFolderLacks)
     }
 }
 
+TEST(Driver, NamesBeyondAsciiAreTypedAsTheirNearestLetters)
+{
+    // A string is read as UTF-8; a letter that becomes two types two
+    // keys, and the roster's 15 places hold whatever came.
+    struct
+    {
+        const char *typed;
+        const char *saved;
+    } cases[] = {
+        {"Zo\u00eb \u00c6r\u00f8", "Zoe AEro "},
+        {"\u00df\u0153\u0141\u2026", "ssoeL... "},
+        {"\u00c6\u00c6\u00c6\u00c6\u00c6\u00c6\u00c6\u00c6",
+         "AEAEAEAEAEAEAEA "},
+        {"\u65e5Ann", "Ann "},     // no ASCII form: dropped
+        {"Zo\xeb", "Zoe "},       // a Latin-1 byte alone
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.saved);
+        DRIVER_RUN r = run_driver(
+            "", std::string("RET \"") + c.typed + "\" RET RET RET RET RET");
+        std::vector<uint8_t> file = read_file(r.dir + "/run/plr1.toe");
+        ASSERT_EQ(file.size(), 641u);
+        EXPECT_EQ(std::string((const char *)file.data()), c.saved);
+        std::filesystem::remove_all(r.dir);
+    }
+}
+
 TEST_F(ReadingTest, PlayerFilesAreNeverReadFromTheDataFolder)
 {
     // The data folder serves the game's files the run's folder lacks,

@@ -117,6 +117,36 @@ TEST(SdlKeys, CharactersComeWithTheirKeysScanCode)
     EXPECT_EQ(sdl_scan_code(SDL_SCANCODE_LGUI), 0);
 }
 
+TEST(SdlKeys, TextInputTypesItsCharactersAsAscii)
+{
+    // A text input event brings UTF-8, one character or an input method's
+    // several; the key pressed gives the first its scan code.
+    struct
+    {
+        const char *name;
+        const char *text;
+        int scan;
+        int room;
+        std::vector<uint16_t> words;
+    } cases[] = {
+        {"a letter on its key", "q", 0x1E, 8, {0x1E71}},
+        {"a letter with a mark on the key that typed it", "\xc3\xab", 0x27, 8,
+         {0x2765}},
+        {"a name at once", "Zo\xc3\xab \xc3\x86r", 0, 16,
+         {0x2C5A, 0x186F, 0x1265, 0x3920, 0x1E41, 0x1245, 0x1372}},
+        {"no ASCII form", "\xe6\x97\xa5" "a", 0x10, 8, {0x1E61}},
+        {"no more than room", "\xc3\x86\xc3\x86", 0, 3,
+         {0x1E41, 0x1245, 0x1E41}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        uint16_t words[16];
+        int n = sdl_text_words(c.text, c.scan, words, c.room);
+        EXPECT_EQ(std::vector<uint16_t>(words, words + n), c.words);
+    }
+}
+
 // Upward zero crossings of a signal, after the first 4800 samples.
 static int crossings(const std::vector<float> &s)
 {

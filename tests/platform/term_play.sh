@@ -6,10 +6,11 @@
 # drawn: a terminal too small is told the size the game needs and the
 # game comes up when it grows; from the roster through a Practice quiz
 # the highlight moves with the cursor keys, and a remark follows an
-# answer; a hang-up during a Game saves it as a quit would; the terminal
-# is put back after the game ends and after a crash.
+# answer; a hang-up or Ctrl-\ during a Game saves it as a quit would; the
+# terminal is put back after the game ends and after a crash.
 # read: a Practice quiz played in the reading mode leaves a transcript
-# that reads as lines of plain text, each text once.
+# that reads as lines of plain text, each text once, also after the
+# Continue/Quit box has covered some of them.
 #
 # Each run has a tmux server of its own, a fresh player folder and TERM
 # set here; nothing of the home folder or the calling terminal is used.
@@ -104,13 +105,41 @@ gone()
     done
     fail "the game did not end"
 }
+# new_player [NAME]: a new player, Ann unless named, typed at the roster.
 new_player()
 {
     wait_for "P L A Y E R S"
     keys Enter
-    keys A n n
+    $T send-keys -l "${1:-Ann}"
+    sleep 0.3
     keys Enter
     wait_for "S o u n d ?"
+}
+# game_page [NAME]: a new player's Game, at its first appointments page.
+game_page()
+{
+    start 80 26 ""
+    new_player "${1:-}"
+    keys Enter
+    wait_for "Y o u r   M o n i t o r"
+    keys Enter
+    wait_for "S e l e c t   O n e"
+    keys Enter
+    wait_for "S E L E C T   Y O U R   C A R E E R"
+    keys Enter
+    wait_for "U s e   <   o r   >   a n d   p r e s s"
+    sleep 0.5
+}
+# saved_resumable HOW: the player file is saved as a quit, resumable at
+# month 1.
+saved_resumable()
+{
+    file="$work/xdg/deportment/plr1.toe"
+    [ "$(stat -c %s "$file" 2>/dev/null)" = 641 ] || fail "$1: no player file"
+    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
+    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
+    [ "$resumable" = 1 ] || fail "$1: resumable is $resumable"
+    [ "$month" = 1 ] || fail "$1: month is $month"
 }
 
 drawn()
@@ -170,26 +199,21 @@ drawn()
 
     # A Game, hung up at its first appointments page: saved as a quit,
     # resumable at month 1.
-    start 80 26 ""
+    game_page
     pid=$(game_pid)
-    new_player
-    keys Enter
-    wait_for "Y o u r   M o n i t o r"
-    keys Enter
-    wait_for "S e l e c t   O n e"
-    keys Enter
-    wait_for "S E L E C T   Y O U R   C A R E E R"
-    keys Enter
-    wait_for "U s e   <   o r   >   a n d   p r e s s"
-    sleep 0.5
     $T kill-server
     gone "$pid"
-    file="$work/xdg/deportment/plr1.toe"
-    [ "$(stat -c %s "$file")" = 641 ] || fail "hang-up: no player file"
-    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
-    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
-    [ "$resumable" = 1 ] || fail "hang-up: resumable is $resumable"
-    [ "$month" = 1 ] || fail "hang-up: month is $month"
+    saved_resumable "hang-up"
+    # Ctrl-\ there saves as Ctrl-C does, and the game ends by itself; the
+    # name's letters beyond ASCII were typed as their nearest ones.
+    game_page "Zoë Ærø"
+    pid=$(game_pid)
+    keys 'C-\'
+    wait_for "EXIT 0"
+    gone "$pid"
+    saved_resumable 'Ctrl-\'
+    name=$(head -c 9 "$work/xdg/deportment/plr1.toe")
+    [ "$name" = "Zoe AEro " ] || fail "the name was saved as '$name'"
 
     # Leaving the roster ends the game; the shell's own screen is back
     # with its modes.
@@ -267,6 +291,23 @@ read_mode()
     done
     if grep -qx "Type your answer and press RETURN" "$t"; then
         keys x
+    else
+        # A choice: the Continue/Quit box opened over the question and
+        # its answers, and closed again, tells only itself.
+        sleep 0.5
+        keys Escape
+        heard "R S V P"
+        heard "Continue" 2
+        keys Enter
+        sleep 1
+        awk '$0 == "R S V P" { n = NR } { line[NR] = $0 }
+             END { for (i = n; i <= NR; i++) print line[i] }' "$t" \
+            >"$work/box"
+        printf 'R S V P\nSelect one:\nContinue\nQuit\nContinue\n' |
+            cmp -s - "$work/box" || {
+            cat "$t"
+            fail "told again after the box: $(tail -n +6 "$work/box")"
+        }
     fi
     keys Enter
     for i in $(seq 1 100); do

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct COLOUR_CASE
 {
@@ -220,6 +221,35 @@ TEST(TermKeys, TerminalKeysToBiosWords)
     }
 }
 
+TEST(TermKeys, CharactersBeyondAsciiTypeTheirNearestLetters)
+{
+    // wget_wch tells a character from a key code: the same number is
+    // both a letter and a key the PC has not.
+    struct
+    {
+        const char *name;
+        int is_code;
+        uint32_t key;
+        std::vector<uint16_t> words;
+    } cases[] = {
+        {"a letter", 0, 'a', {0x1E61}},
+        {"ctrl-a", 0, 1, {0x1E01}},
+        {"a letter with a mark", 0, 0xEB, {0x1265}},
+        {"a letter that becomes two", 0, 0xC6, {0x1E41, 0x1245}},
+        {"L with a stroke", 0, 0x141, {0x264C}},
+        {"the key code of the same number", 1, 0x141, {}},
+        {"a key code", 1, KEY_UP, {WORD_UP}},
+        {"a character with no ASCII form", 0, 0x65E5, {}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        uint16_t words[KEY_ASCII_MOST];
+        int n = term_key_words(c.is_code, c.key, words);
+        EXPECT_EQ(std::vector<uint16_t>(words, words + n), c.words);
+    }
+}
+
 // The reading: screens drawn with the game's windows, told as lines.
 struct TermReadTest : MACHINE
 {
@@ -393,6 +423,135 @@ TEST_F(TermReadTest, AWrappedTextIsToldWholeWhenPartOfItChanges)
         wnd_close(w);
         tell();
     }
+}
+
+// The Continue/Quit box as the game opens it over its screens.
+static void open_quit_box(WND &w)
+{
+    wnd_open(w);
+    wnd_puts_at(w, " R S V P", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(w, "    Select one:", 0, 1, ATTR_DEFAULT);
+    wnd_puts_at(w, " Continue", 0, 3, ATTR_DEFAULT);
+    wnd_puts_at(w, " Quit   ", 0, 4, ATTR_DEFAULT);
+    wnd_highlight(w, 0, 3, 0);
+}
+
+// A text under the Continue/Quit box: its box, its rows, and the first
+// row changed as the box closes.
+struct COVERED_CASE
+{
+    const char *what;
+    WND box;
+    const char *rows[6];
+    const char *told;
+    const char *changed;
+    const char *told_changed;
+};
+
+static const COVERED_CASE COVERED_CASES[] = {
+    {"an answer in its band, the start of its first row covered",
+     {.x1 = 12, .y1 = 13, .x2 = 38, .y2 = 15, .flags = WND_SAVE | WND_BAND,
+      .style = ATTR_INVERSE, .colour = 3},
+     {"Say you need the restroom,", "then go and chat with",
+      "someone nearby."},
+     "Say you need the restroom, then go and chat with someone nearby.\n",
+     "Say you must get some air,",
+     "Say you must get some air, then go and chat with someone nearby.\n"},
+    {"an answer covered up to a space",
+     {.x1 = 12, .y1 = 13, .x2 = 38, .y2 = 14, .flags = WND_SAVE | WND_BAND,
+      .style = ATTR_INVERSE, .colour = 3},
+     {"Nod, and hope to read it on", "their badge later on."},
+     "Nod, and hope to read it on their badge later on.\n",
+     "Nod, and hope to see it on",
+     "Nod, and hope to see it on their badge later on.\n"},
+    {"a question whose last row is covered",
+     {.x1 = 1, .y1 = 2, .x2 = 15, .y2 = 7, .flags = WND_SAVE | WND_FRAME,
+      .style = ATTR_INVERSE, .colour = 3},
+     {"A visitor is", "brought to your", "desk to meet", "you. You are",
+      "seated. What do", "you do?"},
+     "A visitor is brought to your desk to meet you. You are seated. What "
+     "do you do?\n",
+     "A guest is",
+     "A guest is brought to your desk to meet you. You are seated. What do "
+     "you do?\n"},
+};
+
+TEST_F(TermReadTest, WhatABoxCoversIsNotToldAgainAsItCloses)
+{
+    // What shows beside the box, and the whole once it has closed, was
+    // told before; opened again, the box is told again.
+    static const char BOX[] = "R S V P\nSelect one:\nContinue\nQuit\n"
+                              "Continue\n";
+    WND quit = {.x1 = 1, .y1 = 8, .x2 = 18, .y2 = 12,
+                .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+                .colour = 3};
+    for (const COVERED_CASE &c : COVERED_CASES)
+    {
+        SCOPED_TRACE(c.what);
+        WND text = c.box;
+        wnd_open(text);
+        for (int i = 0; i < 6 && c.rows[i]; i++)
+        {
+            wnd_puts_at(text, c.rows[i], 0, i, ATTR_DEFAULT);
+        }
+        EXPECT_EQ(tell(), c.told);
+        open_quit_box(quit);
+        EXPECT_EQ(tell(), BOX);
+        wnd_highlight(quit, 0, 3, 0);
+        wnd_highlight(quit, 0, 4, 0);
+        EXPECT_EQ(tell(), "Quit\n");
+        wnd_close(quit);
+        EXPECT_EQ(tell(), "");
+        open_quit_box(quit);
+        EXPECT_EQ(tell(), BOX);
+        wnd_close(quit);
+        EXPECT_EQ(tell(), "");
+        // A text changed as the box closes is told.
+        open_quit_box(quit);
+        tell();
+        wnd_close(quit);
+        wnd_clear_cells(text, 0, 0, 0);
+        wnd_puts_at(text, c.changed, 0, 0, ATTR_DEFAULT);
+        EXPECT_EQ(tell(), c.told_changed);
+        wnd_close(text);
+        tell();
+    }
+}
+
+static void open_menu(WND &m)
+{
+    wnd_open(m);
+    wnd_puts_at(m, "CHOOSE A CATEGORY:", 0, 0, ATTR_DEFAULT);
+    wnd_puts_at(m, " Telephone Manners", 0, 2, ATTR_DEFAULT);
+    wnd_puts_at(m, " Introductions", 0, 3, ATTR_DEFAULT);
+    wnd_puts_at(m, " Men and Women", 0, 4, ATTR_DEFAULT);
+    wnd_highlight(m, 0, 2, 0);
+}
+
+TEST_F(TermReadTest, ANewPageIsNoBoxOverTheLast)
+{
+    // The menu gives way to a question whose box stands where the
+    // menu's first rows were, and comes back after it: told whole again.
+    WND menu = game_box(10, 1, 28, 5);
+    menu.flags = WND_SAVE | WND_FRAME;
+    WND question = game_box(1, 1, 38, 2);
+    question.flags = WND_SAVE | WND_FRAME;
+    static const char MENU[] = "CHOOSE A CATEGORY:\nTelephone Manners\n"
+                               "Introductions\nMen and Women\n"
+                               "Telephone Manners\n";
+    open_menu(menu);
+    EXPECT_EQ(tell(), MENU);
+    wnd_close(menu);
+    wnd_open(question);
+    wnd_puts_at(question, "Who is introduced to whom?", 0, 0, ATTR_DEFAULT);
+    scr_puts("Use < or > and press RETURN.", 0, 23, 3);
+    EXPECT_EQ(tell(),
+              "Who is introduced to whom?\nUse < or > and press RETURN.\n");
+    wnd_close(question);
+    scr_puts("                            ", 0, 23, 3);
+    open_menu(menu);
+    EXPECT_EQ(tell(), MENU);
+    wnd_close(menu);
 }
 
 // A cell of a picture: two colours in it.

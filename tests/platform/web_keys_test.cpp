@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(WebKeysTest, EventsGiveTheDesktopsWords)
 {
     struct
@@ -46,10 +48,37 @@ TEST(WebKeysTest, EventsGiveTheDesktopsWords)
         {"a dead key types nothing yet", "BracketLeft", "Dead", 0, -1},
         {"a key of no PC place", "MetaLeft", "Meta", 0, -1},
         {"a character from a key of no place", "", "e", 0, 0x1265},
-        {"a character beyond ASCII", "Semicolon", "\xc3\xb6", 0, -1},
     };
     for (const auto &c : cases)
     {
-        EXPECT_EQ(web_key_word(c.code, c.key, c.modifiers), c.word) << c.name;
+        uint16_t words[KEY_ASCII_MOST];
+        int n = web_key_words(c.code, c.key, c.modifiers, words);
+        EXPECT_EQ(n ? words[0] : -1, c.word) << c.name;
+        EXPECT_LE(n, 1) << c.name;
+    }
+}
+
+TEST(WebKeysTest, CharactersBeyondAsciiTypeTheirNearestLetters)
+{
+    struct
+    {
+        const char *name;
+        const char *code;
+        const char *key;
+        std::vector<uint16_t> words;
+    } cases[] = {
+        {"a letter with a mark on its key", "Semicolon", "\xc3\xb6",
+         {0x276F}},
+        {"a letter that becomes two", "Quote", "\xc3\x86", {0x2841, 0x1245}},
+        {"from a key of no place", "", "\xc5\x82", {0x266C}},
+        {"no ASCII form", "KeyQ", "\xe2\x82\xac", {}},
+        {"two characters are no typed key", "KeyQ", "\xc3\xb6\xc3\xb6", {}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        uint16_t words[KEY_ASCII_MOST];
+        int n = web_key_words(c.code, c.key, 0, words);
+        EXPECT_EQ(std::vector<uint16_t>(words, words + n), c.words);
     }
 }
