@@ -153,7 +153,12 @@ async function main() {
 
         // A new player and a Practice quiz.
         await press(page, 'Enter');
-        await page.keyboard.type('Ann');
+        // A letter beyond ASCII, as a keyboard with it gives it, types its
+        // nearest ASCII letter: the player is Ann.
+        await page.evaluate(() => webPage.canvas.dispatchEvent(
+            new KeyboardEvent('keydown', {code: 'KeyA', key: '\u00c1',
+                                          shiftKey: true, bubbles: true})));
+        await page.keyboard.type('nn');
         await press(page, 'Enter');
         await idle(page);
         check((await frame(page)).rgb ===
@@ -201,6 +206,8 @@ async function main() {
               'the game ends on the page');
         const saved = await storedPlayer(page, 'plr1.toe');
         check(saved && saved.length === 641, 'the player file is in the browser\'s storage');
+        check(saved && String.fromCharCode(...saved.slice(0, 5)) === 'Ann \0',
+              'a name typed with a letter beyond ASCII is saved in ASCII');
 
         // A reload finds the player on the roster.
         await page.reload();
