@@ -1,6 +1,7 @@
 // pictures_test.cpp -- the game folder's pictures agree with one another:
-// what can be on the screen together sets one palette, and each kind of
-// picture has the size of its place.
+// what can be on the screen together sets one palette, each kind of
+// picture has the size of its place, and the borders keep clear of the
+// figure's frame.
 #include "common/fixture.h"
 
 #include "media/figure.h"
@@ -85,5 +86,37 @@ TEST(Pictures, EachFitsItsPlace)
             EXPECT_LE(h.width_bound + 2 - 1, 19);
             EXPECT_LE(h.height, 80);
         }
+    }
+}
+
+using PicturesOnScreen = MACHINE;
+
+TEST_F(PicturesOnScreen, BordersKeepClearOfTheFiguresFrame)
+{
+    // A figure frame covers pixels 16-79, rows 98-177; each border draws
+    // its own frame round it, at most 7 pixels wide (to x 86, from row
+    // 92 down). Above it and to its right nothing may touch that frame: a
+    // band of 4 black pixels keeps the border's things (a shop's awning,
+    // a stamp) apart from it.
+    for (int i = 1; i <= 4; i++)
+    {
+        SCOPED_TRACE(picture_names[i]);
+        std::vector<uint8_t> b = read_file(std::string(DEPORTMENT_GAME_DIR) +
+                                           "/" + picture_names[i] + ".sqz");
+        ASSERT_GE(b.size(), 8u);
+        sqz_show(b.data(), (int)b.size(), 0, 0);
+        int touching = 0;
+        for (int y = 88; y <= 183; y++)
+        {
+            for (int x = 9; x <= 90; x++)
+            {
+                bool band = y <= 91 || x >= 87;
+                if (band && frame_pixel(x, y) != 0)
+                {
+                    touching++;
+                }
+            }
+        }
+        EXPECT_EQ(touching, 0);
     }
 }

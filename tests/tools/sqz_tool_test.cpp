@@ -805,3 +805,43 @@ TEST_F(SqzTool, StandInsFitTheirLimitsAndRepeat)
     EXPECT_NE(figures[0], figures[2]);
     EXPECT_NE(figures[1], figures[2]);
 }
+
+TEST_F(SqzTool, ShippedPicturesShowEveryPixelAsDrawn)
+{
+    // The frame byte 0x80 (a colour-2 pixel left of three of colour 0)
+    // has no code: the build only warns and the game shows those four
+    // pixels as colour 0, so a stroke of a letter or an outline vanishes.
+    // None of the pictures we ship may hold one.
+    int pictures = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(
+             std::string(DEPORTMENT_DATA) + "/pictures"))
+    {
+        if (entry.path().extension() != ".png")
+        {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        pictures++;
+        uint32_t rgb[4];
+        sqz_colours(1, 16, rgb); // the shipped PNGs are indexed: unused
+        SQZ_PICTURE picture;
+        std::string error;
+        ASSERT_EQ(sqz_read_png(entry.path().c_str(), rgb, picture, error), 1)
+            << error;
+        std::string lost;
+        for (int y = 0; y < picture.height; y++)
+        {
+            for (int x = 0; x + 4 <= picture.width; x += 4)
+            {
+                const uint8_t *p = &picture.pixels[y * picture.width + x];
+                if (sqz_frame_byte(p) == 0x80)
+                {
+                    lost += " x " + std::to_string(x) + " row " +
+                            std::to_string(y) + ";";
+                }
+            }
+        }
+        EXPECT_EQ(lost, "");
+    }
+    EXPECT_GT(pictures, 0);
+}
