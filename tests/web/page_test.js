@@ -234,10 +234,16 @@ async function main() {
                 dates.push(a);
             return dates.length === 2;
         }, 200);
+        // Quit at a choice, where Esc opens the menu: at a typed answer
+        // Esc ends the game at once, and the keys after it would go to
+        // the page's "Play again".
         await press(page, 'Enter');
-        await idle(page, 20000);
+        await playUntil(page, (t) => t.includes('Use < or > and press RETURN') &&
+                                     !t.includes('APPOINTMENTS'), 40);
         await press(page, 'Escape');
         await idle(page);
+        check((await text(page)).includes('Continue'),
+              'Esc in the Game offers Continue or Quit');
         await press(page, 'ArrowDown');
         await press(page, 'Enter');
         await finish(page);
@@ -260,7 +266,12 @@ async function main() {
             / (January|February|March|April|May|June|July|August|September|October|November|December) \d+/.test(
                 webPage.screenText()), {polling: 20, timeout: 20000});
         const date = appointment(await text(page));
-        check(!dates.includes(date),
+        // The year's dates in the order the game plays them.
+        const year = ['March 24', 'June 29', 'October 12', 'January 18',
+                      'May 15', 'August 28', 'September 7', 'December 2',
+                      'February 11', 'April 25', 'July 9', 'November 5'];
+        check(dates.length === 2 &&
+                  date === year[year.indexOf(dates[1]) + 1],
               'resumed in the next month: ' + date + ' after ' + dates.join(', '));
         check(b.errors.length === 0, 'no error on the page ' + b.errors.join('; '));
 
