@@ -81,11 +81,8 @@ int start_up()
         // as empty as at the start.
         notice = SLOT_TAKEN_MESSAGE;
         memset(&player, 0, sizeof player);
-        if (!color_flag)
-        {
-            color_flag = 1;
-            plat_monitor(0);
-        }
+        color_flag = 1;
+        plat_monitor(0);
         backload(0);
     }
     playing = 1;

@@ -165,11 +165,16 @@ static int is_unique_name(const char *name, const char *stem)
     return 1;
 }
 
+// The run folder as the host names it.
+static const char *run_folder()
+{
+    return file_dir.empty() ? "." : file_dir.c_str();
+}
+
 // The run folder, open for its lock, or -1.
 static int open_folder()
 {
-    return open(file_dir.empty() ? "." : file_dir.c_str(),
-                O_RDONLY | O_DIRECTORY);
+    return open(run_folder(), O_RDONLY | O_DIRECTORY);
 }
 
 // Removes the files of unique names of the stem that no program is
@@ -184,7 +189,7 @@ static void remove_leftovers(const char *stem)
     {
         flock(folder, LOCK_EX);
     }
-    if (DIR *d = opendir(file_dir.empty() ? "." : file_dir.c_str()))
+    if (DIR *d = opendir(run_folder()))
     {
         while (struct dirent *e = readdir(d))
         {

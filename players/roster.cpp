@@ -107,16 +107,23 @@ static int slot_as_shown(int s)
                : -1;
 }
 
-// The slots read afresh and written again, with the highlight kept on
-// its line and why on the message line.
-static void reread_slots(int line, const char *why)
+// Writes the four slot lines in the roster's box, one a line: a line of
+// exactly 18 characters fills its row.
+static void write_slot_lines()
 {
-    read_slots();
     wnd_gotoxy(roster_wnd, 0, FIRST_SLOT_LINE);
     for (int s = 0; s < SLOTS; s++)
     {
         wnd_puts(roster_wnd, slot_lines[s]);
     }
+}
+
+// The slots read afresh and written again, with the highlight kept on
+// its line and why on the message line.
+static void reread_slots(int line, const char *why)
+{
+    read_slots();
+    write_slot_lines();
     wnd_highlight(roster_wnd, 0, line, 0);
     show_message(why);
 }
@@ -126,11 +133,7 @@ static void draw_roster()
     roster_wnd.y2 = (int8_t)(roster_wnd.y1 + 6);
     wnd_open(roster_wnd);
     wnd_puts(roster_wnd, "     PLAYERS");
-    wnd_gotoxy(roster_wnd, 0, FIRST_SLOT_LINE);
-    for (int s = 0; s < SLOTS; s++)
-    {
-        wnd_puts(roster_wnd, slot_lines[s]);
-    }
+    write_slot_lines();
     wnd_gotoxy(screen_wnd, 0, 20);
     wnd_puts(screen_wnd, "        Choose a name or space.");
     wnd_puts(screen_wnd, "      Use < or > and press RETURN.");

@@ -36,16 +36,31 @@ static std::vector<std::string> screens(const std::string &out)
     return found;
 }
 
-// Waits until the run has printed count screens, as long as a busy
-// machine needs.
-static std::vector<std::string> wait_screens(const std::string &path,
-                                             size_t count)
+// Waits, as long as a busy machine needs, until the run has printed at
+// least count screens and, when has is given, one that holds each of its
+// texts; the screens so far and that screen ("" for none).
+static std::vector<std::string>
+wait_screens(const std::string &path, size_t count,
+             const std::vector<std::string> &has, std::string &found)
 {
     std::vector<std::string> s;
     for (int i = 0; i < 2000; i++)
     {
         s = screens(file_text(path));
-        if (s.size() >= count)
+        found.clear();
+        for (const std::string &screen : s)
+        {
+            int all = !has.empty();
+            for (const std::string &text : has)
+            {
+                all &= screen.find(text) != std::string::npos;
+            }
+            if (all)
+            {
+                found = screen;
+            }
+        }
+        if (s.size() >= count && (has.empty() || !found.empty()))
         {
             break;
         }
@@ -77,10 +92,11 @@ TEST(TwoGames, ANewPlayerNeverReplacesOneTheOtherGameMade)
         fputs(tokens, game1);
         fflush(game1);
     };
-    ASSERT_EQ(wait_screens(out1, 1).size(), 1u);
+    std::string none;
+    ASSERT_EQ(wait_screens(out1, 1, {}, none).size(), 1u);
     // Game 1 takes slot 2 and starts typing Cy.
     send("DOWN\nRET\n\"C\"\n");
-    ASSERT_EQ(wait_screens(out1, 4).size(), 4u);
+    ASSERT_EQ(wait_screens(out1, 4, {}, none).size(), 4u);
     // Meanwhile game 2 makes Bob in slot 2 and plays Practice.
     std::ofstream(dir + "/keys2")
         << "DOWN RET \"Bob\" RET RET RET DOWN RET RET\n";
@@ -98,18 +114,7 @@ TEST(TwoGames, ANewPlayerNeverReplacesOneTheOtherGameMade)
     // taken, says so, and shows the roster again with Bob in it.
     send("\"y\"\nRET\nRET\nRET\nDOWN\nRET\nRET\n");
     std::string roster;
-    for (int i = 0; i < 2000 && roster.empty(); i++)
-    {
-        for (const std::string &screen : screens(file_text(out1)))
-        {
-            if (screen.find("PLAYERS") != std::string::npos &&
-                screen.find("Bob") != std::string::npos)
-            {
-                roster = screen;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    wait_screens(out1, 0, {"PLAYERS", "Bob"}, roster);
     ASSERT_FALSE(roster.empty()) << file_text(out1);
     EXPECT_NE(roster.find("|  Bob             |"), std::string::npos)
         << roster;
