@@ -87,7 +87,7 @@ test)
     ;;
 web)
     need_packages "$WEB_PACKAGES"
-    sh platform/web/build_page.sh OFF build/web
+    sh backends/web/build_page.sh OFF build/web
     echo
     echo "The page is in build/web/page: any static file server serves it."
     echo "To play here:  python3 -m http.server -b 127.0.0.1 -d build/web/page 8000"

@@ -4,7 +4,7 @@
 #include "media/figure.h"
 #include "game/game.h"
 #include "media/sqz.h"
-#include "support/support.h"
+#include "support/load_file.h"
 
 static uint8_t slots[3][FIGURE_SLOT];
 // Bytes of each slot that hold the frame loaded last; 0 until one was.

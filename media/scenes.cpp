@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "media/sqz.h"
 #include "screen/error.h"
-#include "support/support.h"
+#include "support/load_file.h"
 
 #include <cstdio>
 #include <cstdlib>

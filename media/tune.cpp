@@ -2,7 +2,7 @@
 
 #include "media/tune.h"
 #include "game/game.h"
-#include "support/speaker.h"
+#include "support/tones.h"
 
 // Each answer tune ends with a rest of 10 units: the pause after it
 // belongs to the tune.

@@ -1,7 +1,7 @@
 // tune.h -- the game's tunes: the answer tunes, Silence and the sound
 // setting.
 //
-// The tunes are played on the speaker (support/speaker.h, which also
+// The tunes are played on the speaker (support/tones.h, which also
 // describes their bytes). With the sound off, Silence takes a tune's
 // place: a pause, so play keeps its pace.
 

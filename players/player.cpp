@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "screen/kbd.h"
-#include "support/support.h"
+#include "support/load_file.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "questions/data.h"
 #include "game/game.h"
-#include "support/support.h"
+#include "support/load_file.h"
 
 #include <cstdio>
 

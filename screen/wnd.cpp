@@ -5,7 +5,7 @@
 #include "screen/error.h"
 #include "screen/kbd.h"
 #include "screen/scr.h"
-#include "support/speaker.h"
+#include "support/tones.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 // its own and is killed with SIGKILL after a random few hundred
 // microseconds, while a second child saves all along; the files the
 // folder holds besides plr1.toe are counted after each kill.
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 #include "players/player.h"
 
 #include <csignal>

@@ -17,7 +17,7 @@
 //
 //   sound_timing
 #include "common/speaker_edges.h"
-#include "platform/speaker.h"
+#include "backends/speaker_sound.h"
 
 #include <SDL.h>
 

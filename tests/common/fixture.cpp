@@ -7,7 +7,7 @@
 #include "media/sqz.h"
 #include "media/tune.h"
 #include "platform/cga.h"
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/screen_text.h"
 #include "players/player.h"

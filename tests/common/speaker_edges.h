@@ -2,7 +2,7 @@
 // found by making the sound again.
 #pragma once
 
-#include "platform/speaker.h"
+#include "backends/speaker_sound.h"
 
 #include <cstdint>
 #include <vector>

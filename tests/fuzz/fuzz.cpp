@@ -5,7 +5,7 @@
 #include "game/closing.h"
 #include "game/game.h"
 #include "platform/dos_files.h"
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 #include "platform/platform.h"
 #include "players/player.h"
 #include "screen/kbd.h"

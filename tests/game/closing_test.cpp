@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/program.h"
 #include "platform/keyboard.h"
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 #include "players/player.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"

@@ -2,7 +2,7 @@
 #include "common/fixture.h"
 
 #include "game/game.h"
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 
 TEST(Random, StartUpSeedsGiveTheKnownSequence)
 {

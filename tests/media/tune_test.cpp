@@ -2,10 +2,10 @@
 #include "common/fixture.h"
 
 #include "media/tune.h"
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 #include "platform/platform.h"
 #include "support/clock.h"
-#include "support/speaker.h"
+#include "support/tones.h"
 
 using TuneTest = MACHINE;
 

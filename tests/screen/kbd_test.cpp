@@ -1,7 +1,7 @@
 // kbd_test.cpp -- key codes, the BIOS buffer and the line editor.
 #include "common/fixture.h"
 
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 #include "screen/kbd.h"
 #include "screen/wnd.h"
 

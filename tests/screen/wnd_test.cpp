@@ -1,7 +1,7 @@
 // wnd_test.cpp -- windows, frames, saved backgrounds and window text.
 #include "common/fixture.h"
 
-#include "platform/headless/headless.h"
+#include "backends/headless/headless.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"

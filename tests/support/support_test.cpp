@@ -3,7 +3,7 @@
 
 #include "screen/error.h"
 #include "screen/scr.h"
-#include "support/support.h"
+#include "support/load_file.h"
 
 #include <cstring>
 #include <filesystem>

@@ -5,14 +5,14 @@
 # without ASYNCIFY, then played by tests/web/page_test.js.
 set -eu
 cd "$(dirname "$0")/../.."
-sh platform/web/build_page.sh ON build/web-check build
+sh backends/web/build_page.sh ON build/web-check build
 work=$(mktemp -d /tmp/deportment-web-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 # The program's loader without what ASYNCIFY adds must be refused.
 sed 's/instrumentWasmExports/instrumentExportsNot/g' \
     build/web-check/page/deportment.js >"$work/deportment.js"
-if cmake -DJS="$work/deportment.js" -P platform/web/check_asyncify.cmake \
+if cmake -DJS="$work/deportment.js" -P backends/web/check_asyncify.cmake \
     >/dev/null 2>&1; then
     echo "FAIL: a page built without ASYNCIFY was not refused"
     exit 1

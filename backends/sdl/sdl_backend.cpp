@@ -1,0 +1,210 @@
+// sdl_backend.cpp -- the desktop machine: its threads, its polls, its
+// signals and its end.
+//
+// The program runs on a thread of its own. Every wait of the program is a
+// poll of the keyboard or the clock, so the polls are where it sleeps and
+// where it hands over what the window is to show: a copy of the frame in
+// its colours, when that has changed. The main thread takes the window's
+// events, draws what it was handed, and passes keys back; the sound card's
+// thread makes the sound from the port writes, each with the time it was
+// made. Drawing the window, however long it takes, holds up neither the
+// clock the program reads nor the sound. The services are a file each:
+// sdl_video (the window), sdl_input (the keys), sdl_timer (the clock and
+// the sleeps) and sdl_sound (the speaker).
+
+#include "backends/sdl/sdl_backend.h"
+#include "platform/backend.h"
+#include "backends/host_waits.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "backends/sdl/sdl_input.h"
+#include "backends/sdl/sdl_sound.h"
+#include "backends/sdl/sdl_timer.h"
+#include "backends/sdl/sdl_video.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+static void (*the_program)();
+static SDL_threadID main_thread;
+
+// The machine switched off: a stop signal, or the window closed.
+static volatile sig_atomic_t told_to_stop;
+static std::atomic<int> window_closed;
+static std::atomic<int> exit_code{-1};
+
+// The main thread's event: the program has ended.
+static Uint32 event_end;
+
+void sdl_tell_main(Uint32 type, std::atomic<int> *told)
+{
+    if (told && told->exchange(1))
+    {
+        return; // already on its way
+    }
+    SDL_Event e = {};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+static void on_signal(int)
+{
+    told_to_stop = 1;
+    timer_wake_from_signal();
+}
+
+// What has come since the last poll: keys into the BIOS buffer, and the
+// machine switched off.
+static void take_news()
+{
+    if (told_to_stop || window_closed)
+    {
+        keyboard_switch_off();
+    }
+    input_take_keys();
+}
+
+// At every poll: the news, and the frame handed over when it changed.
+static void take_news_and_show()
+{
+    take_news();
+    video_hand_over();
+}
+
+// A key wait watches nothing else, so it may sleep long.
+static void sleep_for_key()
+{
+    timer_sleep_until(timer_now_ns() + 250000000);
+}
+
+static void sleep_for_tick()
+{
+    timer_sleep_until(timer_next_tick_ns());
+}
+
+static HOST_WAITS waits = {take_news_and_show, sleep_for_key, sleep_for_tick,
+                           timer_ticks_now, 0, 0, 0xFFFFFFFF};
+
+void backend_keys_wanted()
+{
+    host_keys_wanted(waits);
+}
+
+uint32_t plat_ticks()
+{
+    return host_ticks(waits);
+}
+
+void plat_exit(int code)
+{
+    if (SDL_ThreadID() == main_thread)
+    {
+        sdl_stop();
+        exit(code);
+    }
+    // The main thread ends the process; this one waits for it.
+    exit_code = code;
+    sdl_tell_main(event_end, nullptr);
+    for (;;)
+    {
+        pause();
+    }
+}
+
+static int run_program(void *)
+{
+    the_program();
+    plat_exit(0);
+}
+
+static void handle(const SDL_Event &e)
+{
+    if (e.type == SDL_QUIT)
+    {
+        window_closed = 1;
+        timer_wake();
+    }
+    else if (!video_handle(e) && !sound_handle(e))
+    {
+        input_handle(e);
+    }
+}
+
+void sdl_run(void (*program)())
+{
+    the_program = program;
+    main_thread = SDL_ThreadID();
+    SDL_Thread *t = SDL_CreateThread(run_program, "program", nullptr);
+    if (!t)
+    {
+        fprintf(stderr, "deportment: %s\n", SDL_GetError());
+        sdl_stop();
+        exit(1);
+    }
+    SDL_DetachThread(t);
+    for (;;)
+    {
+        SDL_Event e;
+        int timeout = video_wait_ms();
+        int got = timeout < 0 ? SDL_WaitEvent(&e)
+                              : SDL_WaitEventTimeout(&e, timeout);
+        if (got)
+        {
+            handle(e);
+            while (SDL_PollEvent(&e))
+            {
+                handle(e);
+            }
+        }
+        if (exit_code >= 0)
+        {
+            sdl_stop();
+            exit(exit_code);
+        }
+        video_idle();
+    }
+}
+
+int sdl_start()
+{
+    // A window needs an X11 or Wayland session; SDL would otherwise take
+    // the console or an invisible screen.
+    const char *x11 = getenv("DISPLAY");
+    const char *wayland = getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland))
+    {
+        return -1;
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's own surface, not a GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+    {
+        return -1;
+    }
+    timer_start();
+    signal(SIGINT, on_signal);
+    signal(SIGTERM, on_signal);
+    signal(SIGHUP, on_signal);
+    event_end = SDL_RegisterEvents(1);
+    if (video_start() < 0)
+    {
+        SDL_Quit();
+        return -1;
+    }
+    input_start();
+    sound_start();
+    return 1;
+}
+
+void sdl_stop()
+{
+    sound_stop();
+    video_stop();
+    SDL_Quit();
+}

@@ -1,0 +1,68 @@
+// sdl_timer.cpp -- the BIOS count on the host's monotonic clock, and the
+// sleeps of the program's polls.
+
+#include "backends/sdl/sdl_timer.h"
+#include "backends/host_clock.h"
+
+#include <cerrno>
+#include <ctime>
+#include <semaphore.h>
+
+// The program's sleeps end early for a key, the close button or a stop
+// signal; posting a semaphore is allowed in a signal handler.
+static sem_t wake;
+
+// The clock: the BIOS count from the start.
+static HOST_CLOCK bios_clock;
+
+int64_t timer_now_ns()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
+}
+
+void timer_start()
+{
+    sem_init(&wake, 0, 0);
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    host_clock_start(bios_clock, timer_now_ns(),
+                     local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+void timer_wake()
+{
+    int value = 0;
+    if (sem_getvalue(&wake, &value) == 0 && value > 0)
+    {
+        return;
+    }
+    sem_post(&wake);
+}
+
+void timer_wake_from_signal()
+{
+    sem_post(&wake);
+}
+
+void timer_sleep_until(int64_t until)
+{
+    struct timespec ts;
+    ts.tv_sec = (time_t)(until / 1000000000);
+    ts.tv_nsec = (long)(until % 1000000000);
+    while (sem_clockwait(&wake, CLOCK_MONOTONIC, &ts) != 0 && errno == EINTR)
+    {
+    }
+}
+
+uint32_t timer_ticks_now()
+{
+    return host_clock_ticks(bios_clock, timer_now_ns());
+}
+
+int64_t timer_next_tick_ns()
+{
+    return host_clock_next_tick(bios_clock, timer_now_ns());
+}

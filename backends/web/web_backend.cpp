@@ -1,0 +1,255 @@
+// web_backend.cpp -- the browser machine: its polls, its clock, its
+// screen, its speaker, its storage and its end.
+//
+// The program runs on the page's own thread, built so that a call into
+// the page may suspend it until a promise settles. Every wait of the
+// program is a poll of the keyboard or the clock, so the polls are where
+// it gives the page its turn: a poll that finds no key and no new tick
+// suspends until a key comes or the count next moves (a wait for keys
+// alone, until a key comes), and while it is suspended the page takes
+// events and paints. Each poll first takes the
+// keys that have come, copies the player files to the browser's storage
+// when a save has changed them, and draws the frame on the canvas when it
+// has changed. The page's side of each call is in web_page.js.
+
+#include "backends/web/web_backend.h"
+#include "platform/backend.h"
+#include "platform/cga.h"
+#include "platform/dos_files.h"
+#include "backends/host_clock.h"
+#include "platform/keyboard.h"
+#include "backends/picture_scale.h"
+#include "platform/pit.h"
+#include "platform/platform.h"
+#include "backends/web/web_keys.h"
+
+#include <emscripten.h>
+
+#include <cstring>
+#include <vector>
+
+// The page's side.
+EM_ASYNC_JS(void, page_start, (const char *players), {
+    await webPage.start(UTF8ToString(players));
+});
+EM_ASYNC_JS(void, page_sleep, (double ms, int key_wait), {
+    await webPage.sleep(ms, key_wait);
+});
+EM_JS(int, page_take_key, (char *code, int code_size, char *key,
+                           int key_size), {
+    const k = webPage.takeKey();
+    if (!k)
+        return -1;
+    stringToUTF8(k.code, code, code_size);
+    stringToUTF8(k.key, key, key_size);
+    return k.modifiers;
+});
+EM_JS(int, page_stopping, (), { return webPage.stopping ? 1 : 0; });
+EM_JS(int, page_view, (int *size), {
+    const v = webPage.view();
+    HEAP32[size >> 2] = v.width;
+    HEAP32[(size >> 2) + 1] = v.height;
+    return v.square;
+});
+EM_JS(void, page_show, (const uint8_t *pixels, int x, int y, int w, int h,
+                        int view_w, int view_h), {
+    webPage.show(HEAPU8, pixels, x, y, w, h, view_w, view_h);
+});
+EM_JS(void, page_speaker, (int divisor, int on), {
+    webPage.speaker(divisor, on);
+});
+EM_ASYNC_JS(void, page_save, (const char *players), {
+    await webPage.save(UTF8ToString(players));
+});
+EM_JS(void, page_save_now, (const char *players), {
+    webPage.save(UTF8ToString(players));
+});
+EM_JS(void, page_ended, (), { webPage.ended(); });
+// The machine at rest once the program has ended: the page stays.
+EM_ASYNC_JS(void, page_halt, (), { await new Promise(() => {}); });
+EM_JS(int, page_seconds_of_day, (), {
+    const d = new Date();
+    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds();
+});
+
+static void (*the_program)();
+static const char *players_dir;
+static HOST_CLOCK bios_clock;
+static int empty_polls;
+static uint32_t last_read = 0xFFFFFFFF;
+static unsigned saved_changes;
+static int keys_taken; // keys pushed since the start
+
+static int64_t now_ns()
+{
+    return (int64_t)(emscripten_get_now() * 1e6);
+}
+
+// What the canvas shows: the frame in its colours at a size and shape.
+static uint8_t shown_frame[PLAT_FRAME_SIZE];
+static uint32_t shown_rgb[4];
+static int shown_size[2];
+static int shown_square = -1;
+static std::vector<uint32_t> picture;
+
+static void show_frame()
+{
+    int size[2];
+    int square = page_view(size);
+    uint32_t rgb[4];
+    cga_colours(rgb);
+    const uint8_t *frame = plat_frame();
+    if (size[0] == shown_size[0] && size[1] == shown_size[1] &&
+        square == shown_square && memcmp(rgb, shown_rgb, sizeof rgb) == 0 &&
+        memcmp(frame, shown_frame, PLAT_FRAME_SIZE) == 0)
+    {
+        return;
+    }
+    memcpy(shown_frame, frame, PLAT_FRAME_SIZE);
+    memcpy(shown_rgb, rgb, sizeof rgb);
+    shown_size[0] = size[0];
+    shown_size[1] = size[1];
+    shown_square = square;
+    if (size[0] <= 0 || size[1] <= 0)
+    {
+        return; // nowhere to show it yet
+    }
+    PICTURE_PLACE place = picture_place(size[0], size[1], square);
+    // The canvas takes its pixels as bytes red, green, blue, alpha: the
+    // colours go in with red and blue swapped, which the little-endian
+    // words then lay out in that order.
+    uint32_t swapped[4];
+    for (int i = 0; i < 4; i++)
+    {
+        swapped[i] = (rgb[i] & 0x00FF00) | (rgb[i] >> 16 & 0xFF) |
+                     (rgb[i] & 0xFF) << 16;
+    }
+    picture.resize((size_t)place.w * place.h);
+    picture_draw(frame, swapped, place.w, place.h, picture.data(),
+                 place.w * 4);
+    page_show((const uint8_t *)picture.data(), place.x, place.y, place.w,
+              place.h, size[0], size[1]);
+}
+
+// What has come since the last poll: keys into the BIOS buffer, a save to
+// keep, the frame to show, and the page closing.
+static void take_news()
+{
+    if (page_stopping())
+    {
+        keyboard_switch_off();
+    }
+    char code[32], key[16];
+    int modifiers;
+    while ((modifiers = page_take_key(code, sizeof code, key, sizeof key)) >=
+           0)
+    {
+        uint16_t words[KEY_ASCII_MOST];
+        int n = web_key_words(code, key, modifiers, words);
+        for (int i = 0; i < n; i++)
+        {
+            keys_taken += keyboard_push(words[i]);
+        }
+    }
+    if (dos_files_changes() != saved_changes)
+    {
+        // A save is in the browser's storage before the program goes on.
+        saved_changes = dos_files_changes();
+        page_save(players_dir);
+    }
+    show_frame();
+}
+
+// Suspends until a key comes or the count next moves.
+static void sleep_a_tick()
+{
+    int64_t now = now_ns();
+    double ms = (double)(host_clock_next_tick(bios_clock, now) - now) / 1e6;
+    page_sleep(ms > 0 ? ms : 0, 0);
+}
+
+// Suspends until a key comes: the program asks for nothing else. A
+// second at most, so that a wait never depends on a wake-up alone.
+static void sleep_for_a_key()
+{
+    page_sleep(1000, 1);
+}
+
+void backend_keys_wanted()
+{
+    take_news();
+    // The first empty look takes what has come; the next ones, with no
+    // look at the clock between, wait for a key alone.
+    if (keyboard_count() == 0 && empty_polls++ > 0)
+    {
+        sleep_for_a_key();
+        take_news();
+    }
+    if (keyboard_count() > 0)
+    {
+        empty_polls = 0;
+    }
+}
+
+uint32_t plat_ticks()
+{
+    take_news();
+    empty_polls = 0;
+    uint32_t t = host_clock_ticks(bios_clock, now_ns());
+    // Asked again within the same tick: the program is waiting, so wait
+    // until the count moves, or until a key comes that it may be waiting
+    // for as well.
+    int keys = keys_taken;
+    while (t == last_read && keys_taken == keys)
+    {
+        sleep_a_tick();
+        take_news();
+        t = host_clock_ticks(bios_clock, now_ns());
+    }
+    last_read = t;
+    return t;
+}
+
+void backend_speaker_changed(int)
+{
+    page_speaker(pit_speaker.divisor, (pit_speaker.port61 & 3) == 3);
+}
+
+void plat_exit(int code)
+{
+    if (players_dir && dos_files_changes() != saved_changes)
+    {
+        saved_changes = dos_files_changes();
+        // A page that is closing cannot wait for its storage; one that
+        // stays waits, so the saves are kept when it is closed next.
+        if (page_stopping())
+        {
+            page_save_now(players_dir);
+        }
+        else
+        {
+            page_save(players_dir);
+        }
+    }
+    (void)code; // a page has no one to give the code to
+    page_ended();
+    for (;;)
+    {
+        page_halt();
+    }
+}
+
+void web_start(const char *players)
+{
+    players_dir = players;
+    host_clock_start(bios_clock, now_ns(), (uint32_t)page_seconds_of_day());
+    page_start(players);
+    saved_changes = dos_files_changes();
+}
+
+void web_run(void (*program)())
+{
+    the_program = program;
+    the_program();
+    plat_exit(0);
+}
