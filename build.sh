@@ -1,11 +1,11 @@
 #!/bin/sh
-# build.sh -- builds deportment and starts it (play), runs every test
-# (test) or builds the web page (web), after installing the Debian
-# packages it needs that are missing.
+# build.sh -- builds deportment and starts it (play), runs the unit
+# tests (check), runs every test (test) or builds the web page (web),
+# after installing the Debian packages it needs that are missing.
 #
 # Each has a build folder of its own, so that switching between them
 # rebuilds nothing: play builds in build/play without -Werror and without
-# the tests, test in build/ with both.
+# the tests, check and test in build/ with both.
 set -eu
 cd "$(dirname "$0")"
 
@@ -76,6 +76,14 @@ play)
     build build/play OFF OFF OFF
     exec build/play/deportment
     ;;
+check)
+    need_packages "$TEST_PACKAGES"
+    build build ON ON ON
+    # The test build's tests but those labelled slow: the programs played
+    # in a terminal and on a desktop, the install and the package. The
+    # sanitizers, fuzzers and web page are left to test.
+    ctest --test-dir build --output-on-failure -j "$(nproc)" -LE slow
+    ;;
 test)
     need_packages "$TEST_PACKAGES"
     build build ON ON ON
@@ -94,7 +102,7 @@ web)
     echo "and open http://127.0.0.1:8000/"
     ;;
 *)
-    echo "usage: ./build.sh play | test | web" >&2
+    echo "usage: ./build.sh play | check | test | web" >&2
     exit 2
     ;;
 esac

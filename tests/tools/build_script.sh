@@ -1,9 +1,11 @@
 #!/bin/sh
-# build_script.sh -- ./build.sh play and ./build.sh test, taken in turns,
+# build_script.sh -- ./build.sh play, check and test, taken in turns,
 # with cmake, ctest and dpkg-query replaced by programs that only write
 # down how they were called: each build folder is configured the same way
 # every time, so that switching rebuilds nothing, play starts the program
-# of the folder it built and test runs the tests of the folder it built.
+# of the folder it built, and check and test run the tests of the folder
+# they built, check all but the slow ones and test all of them and then
+# the sanitizer, fuzz and web runs.
 #
 #   build_script.sh BUILD.SH
 set -eu
@@ -56,7 +58,7 @@ fail()
     exit 1
 }
 
-for mode in play test play test; do
+for mode in play test check play check test; do
     : >"$LOG"
     PATH="$work/bin:$PATH" "$work/repo/build.sh" "$mode" >"$work/out" 2>&1 ||
         fail "./build.sh $mode exited with $?"
@@ -87,11 +89,24 @@ for mode in play test play test; do
         echo "$options" | grep -q -- "-DDEPORTMENT_CONTENT_SUMMARY=OFF" ||
             fail "play shows the content summary"
         ;;
-    test)
+    check | test)
         grep -q "^ctest --test-dir $configured " "$LOG" ||
-            fail "test does not run the tests of $configured"
+            fail "$mode does not run the tests of $configured"
         echo "$options" | grep -q -- "-DDEPORTMENT_CONTENT_SUMMARY=ON" ||
-            fail "test hides the content summary"
+            fail "$mode hides the content summary"
+        ;;
+    esac
+    case $mode in
+    check)
+        grep -q "^ctest .* -LE slow\b" "$LOG" ||
+            fail "check runs the slow tests"
+        ! grep -q "^fuzz run\|^web run" "$LOG" ||
+            fail "check runs the sanitizer, fuzz or web tests"
+        ;;
+    test)
+        ! grep -q "^ctest .* -L" "$LOG" || fail "test leaves tests out"
+        grep -q "^fuzz run" "$LOG" || fail "test skips the fuzz run"
+        grep -q "^web run" "$LOG" || fail "test skips the web run"
         ;;
     esac
 done
