@@ -14,7 +14,8 @@
 // How the frame is shown is the backend's own affair: it reads
 // plat_frame() and cga_colours() whenever it likes, most simply from
 // inside backend_keys_wanted and plat_ticks, which every wait of the
-// program polls. Not for the game: only platform/ includes this header.
+// program polls. Not for the game: only platform/, backends/, tools/ and
+// tests/ include this header.
 
 #pragma once
 

@@ -3,7 +3,7 @@
 // The video services of platform.h draw into the frame and set the mode,
 // palette and mode-control state kept here; a backend reads them to show
 // the frame in the colours the card would put out. Not for the game:
-// only platform/, tools and tests include this header.
+// only platform/, backends/, tools/ and tests/ include this header.
 
 #pragma once
 

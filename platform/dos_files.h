@@ -3,7 +3,8 @@
 // The file services of platform.h work on the host's files, in a run
 // folder that a backend's main sets, with the installed data files in a
 // second folder to read from. The limits here let tests make a full disk.
-// Not for the game: only platform/, tools and tests include this header.
+// Not for the game: only platform/, backends/, tools/ and tests/ include
+// this header.
 
 #pragma once
 

@@ -3,7 +3,8 @@
 // The buffer is the BIOS's ring of 16 words, of which 15 can be used; a
 // key pushed into a full buffer is dropped. plat_key_test asks the
 // backend for keys (backend_keys_wanted) whenever it finds the buffer
-// empty. Not for the game: only platform/ and tests include this header.
+// empty. Not for the game: only platform/, backends/, tools/ and tests/
+// include this header.
 
 #pragma once
 

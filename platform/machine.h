@@ -1,4 +1,5 @@
-// machine.h -- the whole machine put back as at power-on.
+// machine.h -- the whole machine put back as at power-on, for backends
+// and tests. Not for the game.
 
 #pragma once
 

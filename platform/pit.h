@@ -3,8 +3,8 @@
 // The program makes its tones by loading a divisor of PLAT_TIMER_HZ into
 // channel 2 and gating the channel onto the speaker through port 61h; a
 // backend is told of each change (backend_speaker_changed) and sounds
-// what the state here says. Not for the game: only platform/ and tests
-// include this header.
+// what the state here says. Not for the game: only platform/, backends/,
+// tools/ and tests/ include this header.
 
 #pragma once
 

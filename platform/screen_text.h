@@ -2,7 +2,7 @@
 //
 // For any backend or tool that shows or compares the screen as text: the
 // headless driver's snapshots, the terminal's picture and reading, the
-// tests.
+// tests. Not for the game.
 
 #pragma once
 

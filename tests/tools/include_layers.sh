@@ -2,9 +2,11 @@
 # include_layers.sh -- the layers of the source tree, read from every
 # #include "..." of its .cpp and .h files: platform/ includes only
 # platform/; the game's folders (game, players, questions, screen, media,
-# support) include neither backends/, tools/ nor tests/, nor the
-# backends' side of the seam, platform/backend.h; and no file includes
-# itself through others. Each fault is a line naming the file and line.
+# support) include neither backends/, tools/ nor tests/, nor a header of
+# platform/ whose opening comment says it is "Not for the game" (the
+# machine's side, kept for backends, tools and tests); and no file
+# includes itself through others. Each fault is a line naming the file
+# and line.
 #
 #   include_layers.sh SOURCE_DIR
 #
@@ -24,6 +26,14 @@ files=$(find $folders \( -name node_modules -prune \) -o \
 [ -n "$files" ] || { echo "FAIL: no sources in $1"; exit 1; }
 {
     printf '%s\n' $files
+    echo "--"
+    # the headers of platform/ that are not for the game
+    for header in $(printf '%s\n' $files | grep '^platform/.*\.h$'); do
+        if sed -n '/^\/\//!q;s|^// *||;p' "$header" | tr '\n' ' ' |
+            grep -q 'Not for the game'; then
+            echo "$header"
+        fi
+    done
     echo "--"
     # file:line:text of each quoted include
     grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' $files || true
@@ -101,8 +111,9 @@ function visit(f,    k, t, i, text)
     depth--
     state[f] = 2
 }
-!listed && $0 == "--" { listed = 1; next }
-!listed { ours[$0] = 1; order[++count] = $0; next }
+$0 == "--" && listed < 2 { listed++; next }
+listed == 0 { ours[$0] = 1; order[++count] = $0; next }
+listed == 1 { machine_side[$0] = 1; next }
 {
     file = $0
     sub(/:.*/, "", file)
@@ -121,8 +132,8 @@ function visit(f,    k, t, i, text)
     if (is_game(top(file)) &&
         (top(to) == "backends" || top(to) == "tools" || top(to) == "tests"))
         fail(where "; the game includes no " top(to) "/")
-    if (is_game(top(file)) && to == "platform/backend.h")
-        fail(where "; backend.h is what backends give the machine")
+    if (is_game(top(file)) && (to in machine_side))
+        fail(where "; it is not for the game")
     edges[file]++
     edge_to[file, edges[file]] = to
     edge_line[file, edges[file]] = line

@@ -20,7 +20,9 @@ whole()
         "$work/src/backends/sdl" "$work/src/tools" "$work/src/tests/common"
     cd "$work/src"
     echo '#include <cstdint>' >platform/platform.h
-    echo '#include "platform/platform.h"' >platform/backend.h
+    printf '// backend.h\n//\n// The machine'"'"'s side. Not for the\n// game.\n\n' \
+        >platform/backend.h
+    echo '#include "platform/platform.h"' >>platform/backend.h
     printf '#include "platform/platform.h"\n#include "scr.h"\n' \
         >screen/wnd.h
     echo '#include "platform/platform.h"' >screen/scr.h
@@ -61,7 +63,7 @@ if ! sh "$check" "$work/src" >"$work/out" 2>&1; then
 fi
 
 echo '#include "screen/scr.h"' >>platform/backend.h
-expect "platform/backend.h:2: includes screen/scr.h; platform/ includes only platform/"
+expect "platform/backend.h:7: includes screen/scr.h; platform/ includes only platform/"
 
 echo '#include "common/names.h"' >>platform/platform.h
 expect "platform/platform.h:2: includes tests/common/names.h; platform/ includes only platform/"
@@ -73,7 +75,7 @@ echo '#include "tools/pack.h"' >>screen/scr.h
 expect "screen/scr.h:2: includes tools/pack.h; the game includes no tools/"
 
 echo '#include "platform/backend.h"' >>game/play.cpp
-expect "game/play.cpp:3: includes platform/backend.h; backend.h is what backends give the machine"
+expect "game/play.cpp:3: includes platform/backend.h; it is not for the game"
 
 echo '#include "../screen/wnd.h"' >>screen/scr.h
 expect "an include cycle: screen/wnd.h:2 includes screen/scr.h, screen/scr.h:2 includes screen/wnd.h"
