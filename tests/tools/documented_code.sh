@@ -12,7 +12,8 @@ for guide in "$@"; do
     for token in $(grep -o '`[^` ]*`' "$guide" | tr -d '`' | sort -u); do
         case $token in
         build/*) ;;
-        */*.cpp | */*.h | */*.sh | */*.md | */*.txt | */*.cmake)
+        */*.cpp | */*.h | */*.sh | */*.md | */*.txt | */*.cmake | */*.js | \
+            */*.py)
             if [ ! -e "$src/$token" ]; then
                 echo "FAIL: $guide names $token, which is not there"
                 status=1
@@ -23,7 +24,8 @@ for guide in "$@"; do
                 ! grep -r -q -w --include='*.cpp' --include='*.h' "$token" \
                     "$src/game" "$src/players" "$src/questions" \
                     "$src/screen" "$src/media" "$src/support" \
-                    "$src/platform" "$src/tools" "$src/tests"; then
+                    "$src/platform" "$src/backends" "$src/tools" \
+                    "$src/tests"; then
                 echo "FAIL: $guide names $token, which no code has"
                 status=1
             fi
