@@ -1,7 +1,8 @@
 #!/bin/sh
 # documented_code.sh -- the developers' guides name only code that is
 # there: each `folder/file` they name exists in the source tree, and each
-# `function_name` (lower case, with an underscore) is a word of the code.
+# `function_name` (lower case, with an underscore) is a word of the code
+# or, for a library or program of the build, of its CMakeLists.txt.
 #
 #   documented_code.sh SOURCE_DIR GUIDE...
 set -eu
@@ -21,7 +22,8 @@ for guide in "$@"; do
             ;;
         *)
             if echo "$token" | grep -q '^[a-z][a-z0-9]*_[a-z0-9_]*[a-z0-9]$' &&
-                ! grep -r -q -w --include='*.cpp' --include='*.h' "$token" \
+                ! grep -r -q -w --include='*.cpp' --include='*.h' \
+                    --include=CMakeLists.txt "$token" "$src/CMakeLists.txt" \
                     "$src/game" "$src/players" "$src/questions" \
                     "$src/screen" "$src/media" "$src/support" \
                     "$src/platform" "$src/backends" "$src/tools" \
