@@ -1,21 +1,16 @@
 // boxes.cpp -- the message line, its file error, and the text boxes of the
 // game screen.
 
+#include "game/boxes.h"
 #include "game/game.h"
 #include "screen/kbd.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
 
-WND announce_box = {.x1 = 1, .y1 = 2, .x2 = 38, .y2 = 2,
-                    .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
-                    .colour = 3};
-WND answer_box = {.x1 = 12, .y1 = 13, .x2 = 38, .y2 = 13,
-                  .flags = WND_SAVE | WND_BAND, .style = ATTR_INVERSE,
-                  .colour = 3};
-WND question_box = {.x1 = 1, .y1 = 2, .x2 = 38, .y2 = 2,
-                    .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
-                    .colour = 3};
-WND message_line = {.x1 = 0, .y1 = 23, .x2 = 38, .y2 = 23, .colour = 3};
+WND announce_box = ANNOUNCE_BOX;
+WND answer_box = ANSWER_BOX;
+WND question_box = QUESTION_BOX;
+WND message_line = MESSAGE_LINE;
 
 const char *answer_list[3];
 
@@ -119,9 +114,10 @@ void show_answer(int n)
 void show_question(const char *text, int place)
 {
     close_question();
-    question_box.x1 = 1;
-    question_box.y1 = 2;
-    question_box.x2 = place == QUESTION_NARROW ? 15 : 38;
+    question_box.x1 = QUESTION_BOX.x1;
+    question_box.y1 = QUESTION_BOX.y1;
+    question_box.x2 =
+        (place == QUESTION_NARROW ? QUESTION_NARROW_BOX : QUESTION_BOX).x2;
     open_box(question_box, text);
 }
 

@@ -81,7 +81,7 @@ static void tip_interlude()
         return;
     }
     close_boxes();
-    show_announcement(announcement(17));
+    show_announcement(announcement(TIP_ANNOUNCEMENT));
     wait_seconds(3);
     show_tip(player.tips_shown);
     player.tips_shown++;
@@ -97,7 +97,7 @@ static void written_invitation()
     }
     show_figure(FRAME_NEUTRAL);
     close_boxes();
-    show_announcement(announcement(20));
+    show_announcement(announcement(INVITATION_ANNOUNCEMENT));
     wait_seconds(3);
     close_boxes();
     // The appointment file's texts are shown as stored, not unpacked.
@@ -178,7 +178,7 @@ void boss_question()
     {
         react_wrong();
         close_boxes();
-        show_announcement(announcement(18));
+        show_announcement(announcement(BOSS_WRONG_ANNOUNCEMENT));
         wait_seconds(2);
         show_tip(k);
     }
@@ -218,7 +218,7 @@ void run_set()
         (player.tips_shown >= player.boss_passed + 2 ||
          player.boss_passed == 7))
     {
-        show_announcement(announcement(19));
+        show_announcement(announcement(BOSS_ANNOUNCEMENT));
         wait_seconds(2);
         boss_question();
     }

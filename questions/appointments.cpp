@@ -15,8 +15,7 @@ const char *const appointment_dates[12] = {
     "February 11", "   April 25", "     July 9", " November 5",
 };
 
-static WND page_wnd = {.x1 = 10, .y1 = 1, .x2 = 30, .y2 = 10,
-                       .flags = WND_SAVE | WND_FRAME, .colour = 3};
+static WND page_wnd = APPOINTMENT_PAGE;
 
 static void draw_page(int month)
 {
@@ -25,7 +24,7 @@ static void draw_page(int month)
     wnd_puts(page_wnd, " APPOINTMENTS:\n_____________________\n");
     wnd_gotoxy(page_wnd, 0, 3);
     wnd_puts(page_wnd, appointment_dates[month]);
-    wnd_gotoxy(page_wnd, 2, 5);
+    wnd_gotoxy(page_wnd, APPOINTMENT_COLUMN, APPOINTMENT_ROW);
     copy_item(text, sizeof text,
               item_text(appointment_file, APPOINTMENT_ITEM + month));
     wnd_puts(page_wnd, text);

@@ -35,19 +35,6 @@ extern DATA_FILE appointment_file;    // car%d.ap
 // The question file of each month's quiz, by career and month.
 extern const uint8_t month_files[CAREERS][MONTHS];
 
-// Items of the appointment file: month m's appointment is m + 1, career
-// step s's text s + 12, and months 3-9 have an invitation at m + 16 and its
-// keyword at m + 24.
-enum APPOINTMENT_ITEM
-{
-    APPOINTMENT_ITEM = 1,
-    STEP_ITEM = 12,
-    INVITATION_ITEM = 16,
-    INVITATION_KEYWORD_ITEM = 24,
-    FIRST_INVITATION_MONTH = 3,
-    LAST_INVITATION_MONTH = 9
-};
-
 // Reads a data file into f with load_file. On failure, or short of the
 // capacity when exact, reports the file error (game state 4) and returns
 // -1; else the byte count.

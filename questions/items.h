@@ -32,6 +32,44 @@ enum TEXT_BUFFER
     APPOINTMENT_SIZE = 60
 };
 
+// Items of the appointment file car%d.ap: month m's appointment is m + 1,
+// career step s's text s + 12, and months 3-9 have an invitation at m + 16
+// and its keyword at m + 24. Items 18 and 26 are never read.
+enum APPOINTMENT_ITEM
+{
+    APPOINTMENT_ITEM = 1,
+    STEP_ITEM = 12,
+    CAREER_STEPS = 5,
+    INVITATION_ITEM = 16,
+    INVITATION_KEYWORD_ITEM = 24,
+    FIRST_INVITATION_MONTH = 3,
+    LAST_INVITATION_MONTH = 9,
+    APPOINTMENT_ITEMS = INVITATION_KEYWORD_ITEM + LAST_INVITATION_MONTH
+};
+
+// Items of the remarks file et.das. It begins with its '|', so remark n and
+// announcement n are one item: the figure's remarks, each kind a run of
+// items from which one is picked at random, and then the announcements.
+enum REMARK_ITEM
+{
+    WRONG_REMARK = 1, // after a wrong answer
+    WRONG_REMARKS = 5,
+    RIGHT_REMARK = WRONG_REMARK + WRONG_REMARKS, // after a right answer
+    RIGHT_REMARKS = 5,
+    ALMOST_REMARK = RIGHT_REMARK + RIGHT_REMARKS, // 2 points short of a step
+    ALMOST_REMARKS = 3,
+    STREAK_REMARK = ALMOST_REMARK + ALMOST_REMARKS, // 3 wrong in a row
+    STREAK_REMARKS = 3,
+    // A typed answer wrong again in Practice's repeat pass: the second
+    // streak remark.
+    REPEAT_WRONG_REMARK = STREAK_REMARK + 1,
+    TIP_ANNOUNCEMENT = STREAK_REMARK + STREAK_REMARKS, // before a tip
+    BOSS_WRONG_ANNOUNCEMENT, // after a wrong answer to the boss
+    BOSS_ANNOUNCEMENT,       // before a boss question
+    INVITATION_ANNOUNCEMENT, // before the written invitation
+    REMARK_ITEMS = INVITATION_ANNOUNCEMENT
+};
+
 // A loaded data file: the buffer and how many bytes the last load gave.
 struct DATA_FILE
 {

@@ -163,7 +163,7 @@ int choose_answer(int count, int first)
 void react_right()
 {
     show_figure(FRAME_RIGHT);
-    show_item(remark(6 + random(5)));
+    show_item(remark(RIGHT_REMARK + random(RIGHT_REMARKS)));
     wrong_streak = 0;
     tune_right();
     show_figure(FRAME_NEUTRAL);
@@ -174,13 +174,13 @@ void react_right()
 void react_wrong()
 {
     show_figure(FRAME_WRONG);
-    show_item(remark(1 + random(5)));
+    show_item(remark(WRONG_REMARK + random(WRONG_REMARKS)));
     tune_wrong();
     show_figure(FRAME_NEUTRAL);
     wrong_streak++;
     if (wrong_streak % 3 == 0 && player.mode == 0)
     {
-        show_item(remark(14 + random(3)));
+        show_item(remark(STREAK_REMARK + random(STREAK_REMARKS)));
         wait_seconds(3);
     }
     show_message(" ");
@@ -211,7 +211,7 @@ void add_points(int points)
     if (player.score % 20 == 18)
     {
         close_boxes();
-        show_item(remark(11 + random(3)));
+        show_item(remark(ALMOST_REMARK + random(ALMOST_REMARKS)));
         wait_seconds(3);
         show_message(" ");
     }
@@ -345,7 +345,7 @@ static void ask_typed(QUIZ &z, int q, int keyword_item)
     {
         // A typed question is not asked a third time.
         mark_answered(q);
-        show_item(remark(15));
+        show_item(remark(REPEAT_WRONG_REMARK));
         wait_seconds(3);
     }
 }

@@ -51,8 +51,8 @@ static void blank_cursor(WND &w)
 
 void wnd_open(WND &w)
 {
-    w.width = (int8_t)(w.x2 - w.x1 + 1);
-    w.height = (int8_t)(w.y2 - w.y1 + 1);
+    w.width = (int8_t)wnd_columns(w);
+    w.height = (int8_t)wnd_rows(w);
     w.cur_x = w.x1;
     w.cur_y = w.y1;
     w.cursor_on = w.cursor_init;

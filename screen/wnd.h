@@ -49,6 +49,17 @@ struct WND
     uint16_t save_size;
 };
 
+// The columns and rows of a window's inside.
+constexpr int wnd_columns(const WND &w)
+{
+    return w.x2 - w.x1 + 1;
+}
+
+constexpr int wnd_rows(const WND &w)
+{
+    return w.y2 - w.y1 + 1;
+}
+
 // The bare screen, rows 0-23, for help lines; open from the start-up on.
 extern WND screen_wnd;
 
