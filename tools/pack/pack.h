@@ -46,7 +46,8 @@ struct PACK_LOG
 typedef std::map<std::string, std::vector<uint8_t>> PACK_FILES;
 
 // Where a text is shown: its width, the width of its first line, how many
-// lines and characters (NUL excluded) it may have.
+// lines and characters (NUL excluded) it may have. The widths are those of
+// the game's boxes (game/boxes.h) and appointments page.
 struct PACK_BOX
 {
     const char *name;
