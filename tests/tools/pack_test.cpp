@@ -2,7 +2,11 @@
 // builds read back through the game's own item code, and the way back.
 #include "common/fixture.h"
 
+#include "game/game.h"
+#include "platform/key_words.h"
+#include "questions/appointments.h"
 #include "questions/data.h"
+#include "screen/wnd.h"
 #include "tools/pack/pack.h"
 
 #include <algorithm>
@@ -118,6 +122,137 @@ TEST(PackLayOut, FitsTextsToTheirBoxes)
             EXPECT_FALSE(message.empty());
         }
     }
+}
+
+// A text the compiler accepts for a box as hand-broken lines: as wide as
+// the box allows (or as tall, of one letter a line) and as many lines as
+// its characters allow.
+static std::vector<std::string> fullest_lines(const PACK_BOX &box, int tall)
+{
+    std::vector<std::string> lines;
+    int chars = -1;
+    for (int i = 0; i < box.max_lines; i++)
+    {
+        int width = tall ? 1 : i == 0 ? box.first_width : box.width;
+        if (chars + 1 + width > box.max_chars)
+        {
+            break;
+        }
+        chars += 1 + width;
+        lines.push_back(std::string(width, (char)('a' + i)));
+    }
+    return lines;
+}
+
+static std::string joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); i++)
+    {
+        text += (i ? "\n" : "") + lines[i];
+    }
+    return text;
+}
+
+static void show_wide(const char *text)
+{
+    show_question(text, QUESTION_WIDE);
+}
+
+static void show_narrow(const char *text)
+{
+    show_question(text, QUESTION_NARROW);
+}
+
+static void show_first_answer(const char *text)
+{
+    answer_list[0] = text;
+    show_answer(1);
+}
+
+struct SHOWN_CASE
+{
+    const char *name;
+    const PACK_BOX *box;
+    void (*show)(const char *text);
+    const WND *wnd; // the game's window that shows it
+};
+
+static const SHOWN_CASE SHOWN_CASES[] = {
+    {"wide question", &BOX_QUESTION_WIDE, show_wide, &question_box},
+    {"narrow question", &BOX_QUESTION_NARROW, show_narrow, &question_box},
+    {"tip", &BOX_TIP, show_wide, &question_box},
+    {"invitation", &BOX_INVITATION, show_wide, &question_box},
+    {"answer", &BOX_ANSWER, show_first_answer, &answer_box},
+    {"announcement", &BOX_ANNOUNCEMENT, show_announcement, &announce_box},
+    {"message line", &BOX_MESSAGE, show_message, &message_line},
+};
+
+using PackShown = MACHINE;
+
+// The widest and the tallest text the compiler lays out for a box show
+// whole in the game's box, each line on its row and nothing beyond.
+TEST_F(PackShown, TextsFitForABoxShowWholeInTheGamesBox)
+{
+    for (const SHOWN_CASE &c : SHOWN_CASES)
+    {
+        for (int tall = 0; tall <= 1; tall++)
+        {
+            SCOPED_TRACE(std::string(c.name) + (tall ? ", tall" : ", wide"));
+            std::vector<std::string> lines = fullest_lines(*c.box, tall);
+            std::string text = joined(lines), out, message;
+            ASSERT_EQ(pack_lay_out(text, *c.box, out, message), 1) << message;
+            c.show(out.c_str());
+            std::vector<std::string> s = screen_lines();
+            EXPECT_EQ(c.wnd->y2, c.wnd->y1 + (int)lines.size() - 1);
+            for (size_t i = 0; i < lines.size(); i++)
+            {
+                std::string row = s[c.wnd->y1 + i];
+                std::string want = lines[i];
+                want.resize(c.box->width, ' ');
+                EXPECT_EQ(row.substr(c.wnd->x1, c.box->width), want);
+                EXPECT_NE(row[c.wnd->x1 + c.box->width], lines[i][0]);
+            }
+            close_boxes();
+            show_message(" ");
+        }
+    }
+}
+
+// The appointment is written into the page below its date: a text of as
+// many lines as the compiler allows stands whole, the page unscrolled.
+TEST_F(PackShown, AppointmentShowsWholeOnItsPage)
+{
+    std::string text = "Dinner at eight\nwith Mr Brown\nat the club;\n"
+                       "wear a tie.";
+    std::string out, message;
+    ASSERT_EQ(pack_lay_out(text, BOX_APPOINTMENT, out, message), 1)
+        << message;
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'),
+              BOX_APPOINTMENT.max_lines - 1);
+    std::string file = "title~" + out + "~";
+    memcpy(appointment_file.bytes, file.data(), file.size());
+    appointment_file.count = (int16_t)file.size();
+    keys({WORD_RETURN});
+    show_appointments();
+    ASSERT_FALSE(asked_screens.empty());
+    const std::vector<std::string> &s = asked_screens[0];
+    int row = APPOINTMENT_PAGE.y1 + APPOINTMENT_ROW;
+    int column = APPOINTMENT_PAGE.x1 + APPOINTMENT_COLUMN;
+    EXPECT_EQ(s[row - 2].substr(APPOINTMENT_PAGE.x1, 11), "   March 24");
+    size_t start = 0;
+    for (int i = 0; start <= out.size(); i++)
+    {
+        size_t nl = std::min(out.find('\n', start), out.size());
+        std::string line = out.substr(start, nl - start);
+        EXPECT_EQ(s[row + i].substr(column, line.size()), line) << i;
+        column = APPOINTMENT_PAGE.x1;
+        start = nl + 1;
+    }
+    EXPECT_EQ(s[APPOINTMENT_PAGE.y1].substr(APPOINTMENT_PAGE.x1, 14),
+              " APPOINTMENTS:");
+    EXPECT_EQ(s[APPOINTMENT_PAGE.y2 + 1].substr(APPOINTMENT_PAGE.x1, 3),
+              "---");
 }
 
 TEST(PackSpaces, PacksASpaceWithTheCharacterAfterIt)
@@ -644,6 +779,69 @@ TEST(PackCareer, BuildsTextsIndexAndAppointments)
     EXPECT_EQ(game_item(ap, 18, 0), "");
 }
 
+// The appointment file by its items: appointments 1-12, career steps
+// 13-17, the invitations of months 3-9 at 19-25 and their keywords at
+// 27-33; items 18 and 26 are empty.
+TEST(PackCareer, AppointmentFileHoldsEachTextAtItsItem)
+{
+    std::string text = "career: Banker\n";
+    for (int k = 1; k <= 8; k++)
+    {
+        text += "\ntip: Tip " + std::to_string(k) + ".\n";
+    }
+    for (int k = 1; k <= 8; k++)
+    {
+        text += "\nboss: Boss " + std::to_string(k) +
+                "?\nright: Yes\nwrong: No\nwrong: Maybe\n";
+    }
+    for (int m = 0; m < 12; m++)
+    {
+        text += "\nappointment: Month " + std::to_string(m) + "\n";
+    }
+    for (int s = 1; s <= 5; s++)
+    {
+        text += "\nstep: Step " + std::to_string(s) + "\n";
+    }
+    for (int m = 3; m <= 9; m++)
+    {
+        text += "\ninvitation: Invitation " + std::to_string(m) +
+                "\nkeyword: word" + std::to_string(m) + "\n";
+    }
+    PACK_SOURCE s;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_parse("c.txt", text, s, log), 1);
+    PACK_FILES files;
+    ASSERT_EQ(pack_career(2, &s, files, log), 1) << log.errors[0];
+    VIEW ap;
+    view(ap, files["car2.ap"], APPOINTMENT_CAPACITY);
+    static const struct
+    {
+        int item;
+        const char *text;
+    } CASES[] = {
+        {0, "Banker"},          {1, "Month 0"},          {12, "Month 11"},
+        {13, "Step 1"},         {17, "Step 5"},          {18, ""},
+        {19, "Invitation 3"},   {25, "Invitation 9"},    {26, ""},
+        {27, "word3"},          {33, "word9"},
+    };
+    for (const auto &c : CASES)
+    {
+        EXPECT_EQ(game_item(ap, c.item, 0), c.text) << c.item;
+    }
+    EXPECT_EQ(std::count(files["car2.ap"].begin(), files["car2.ap"].end(),
+                         '~'),
+              34);
+    // And back: the same texts in the same order.
+    std::map<std::string, std::string> sources;
+    pack_reverse(files, sources, log);
+    EXPECT_NE(sources["careers/career2.txt"].find(
+                  "appointment: Month 11\n\nstep: Step 1\n"),
+              std::string::npos);
+    EXPECT_NE(sources["careers/career2.txt"].find(
+                  "invitation: Invitation 9\nkeyword: word9\n"),
+              std::string::npos);
+}
+
 TEST(PackCareer, RefusesWrongCountsAndLongTexts)
 {
     std::string text = "career: Banker\n\ntip: " + std::string(120, 'x') +
@@ -664,6 +862,67 @@ TEST(PackCareer, RefusesWrongCountsAndLongTexts)
     EXPECT_NE(all.find("c.txt:5: appointment:"), std::string::npos) << all;
     EXPECT_NE(all.find("1 tips; a career has 8"), std::string::npos);
     EXPECT_NE(all.find("0 boss questions"), std::string::npos);
+}
+
+// Each kind of remark at the items the game reads it from: remarks by
+// number from the start, announcements past the '|'.
+TEST(PackRemarks, EachTextStandsWhereTheGameLooksItUp)
+{
+    std::string text;
+    for (const char *kind : {"wrong", "right", "almost", "streak"})
+    {
+        int count = kind[0] == 'a' || kind[0] == 's' ? 3 : 5;
+        for (int i = 1; i <= count; i++)
+        {
+            text += std::string(kind) + ": " + kind + " " +
+                    std::to_string(i) + "\n";
+        }
+    }
+    text += "before-tip: tip\nboss-wrong: boss wrong\nbefore-boss: boss\n"
+            "before-invitation: invitation\n";
+    PACK_SOURCE s;
+    PACK_LOG log = {};
+    ASSERT_EQ(pack_parse("remarks.txt", text, s, log), 1);
+    PACK_FILES files;
+    ASSERT_EQ(pack_remarks(&s, files, log), 1) << log.errors[0];
+    const std::vector<uint8_t> &das = files["et.das"];
+    memcpy(remarks_file.bytes, das.data(), das.size());
+    remarks_file.count = (int16_t)das.size();
+    static const struct
+    {
+        const char *(*look_up)(int n);
+        int n;
+        const char *text;
+    } CASES[] = {
+        {remark, 1, "wrong 1"},       {remark, 5, "wrong 5"},
+        {remark, 6, "right 1"},       {remark, 10, "right 5"},
+        {remark, 11, "almost 1"},     {remark, 13, "almost 3"},
+        {remark, 14, "streak 1"},     {remark, 16, "streak 3"},
+        {announcement, 17, "tip"},    {announcement, 18, "boss wrong"},
+        {announcement, 19, "boss"},   {announcement, 20, "invitation"},
+    };
+    for (const auto &c : CASES)
+    {
+        char got[TEXT_SIZE];
+        copy_item(got, sizeof got, c.look_up(c.n));
+        EXPECT_STREQ(got, c.text) << c.n;
+    }
+    // The game's names for them.
+    EXPECT_STREQ(remark(REPEAT_WRONG_REMARK), remark(15));
+    EXPECT_STREQ(announcement(TIP_ANNOUNCEMENT), announcement(17));
+    EXPECT_STREQ(announcement(INVITATION_ANNOUNCEMENT), announcement(20));
+    EXPECT_EQ(std::count(das.begin(), das.end(), '~'), REMARK_ITEMS + 1);
+    remarks_file.count = 0;
+
+    // And back: the same source, kind by kind.
+    std::map<std::string, std::string> sources;
+    files["et.das"] = das;
+    pack_reverse(files, sources, log);
+    std::string back = sources["remarks.txt"];
+    back.erase(std::remove(back.begin(), back.end(), '\n'), back.end());
+    std::string want = text;
+    want.erase(std::remove(want.begin(), want.end(), '\n'), want.end());
+    EXPECT_EQ(back, want);
 }
 
 TEST(PackRemarks, TheRealRemarksFitAndBeginWithTheMark)
