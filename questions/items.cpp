@@ -8,7 +8,7 @@ const uint8_t question_counts[QUESTION_FILES] = {
     24, 14, 13,
 };
 
-int base(int f)
+int first_index_record(int f)
 {
     int first = f < NATIONAL_FILES ? 0 : NATIONAL_FILES;
     int records = 0;

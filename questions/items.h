@@ -81,8 +81,10 @@ struct DATA_FILE
 // Questions in each question file, by file number.
 extern const uint8_t question_counts[QUESTION_FILES];
 
-// The first index record of question file f within its group's index.
-int base(int f);
+// The number of the index record of question file f's first question in
+// its group's index file (et0.qax for files 0-16, et1.qax for 17-36): the
+// records of the files before it in the group come first.
+int first_index_record(int f);
 
 // The position just after the n-th separator at or after pos, or the end
 // of the loaded bytes when there are fewer.

@@ -413,7 +413,7 @@ void run_quiz()
     }
     QUIZ z = {};
     z.count = question_counts[question_file];
-    z.first = base(question_file);
+    z.first = first_index_record(question_file);
     int practice = player.mode != 0;
     if (practice)
     {

@@ -42,7 +42,8 @@ int content_build(const std::string &path, const PACK_SOURCE &source,
             return -1;
         }
         std::string records = "index:" + std::to_string(n);
-        std::vector<uint8_t> index((size_t)INDEX_RECORD * base(n), 0);
+        std::vector<uint8_t> index(
+            (size_t)INDEX_RECORD * first_index_record(n), 0);
         index.insert(index.end(), files[records].begin(),
                      files[records].end());
         files.erase(records);

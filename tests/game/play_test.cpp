@@ -181,13 +181,14 @@ static ANSWER_KEY answer_key(const std::string &dir)
         load(texts, dir + "/et" + std::to_string(f) + ".qas");
         for (int q = 0; q < question_counts[f]; q++)
         {
-            if (INDEX_RECORD * (base(f) + q + 1) > index.file.count)
+            int first = first_index_record(f);
+            if (INDEX_RECORD * (first + q + 1) > index.file.count)
             {
                 ADD_FAILURE() << "no index record for file " << f;
                 return key;
             }
             uint8_t r[INDEX_RECORD];
-            read_record(index.file, base(f) + q, r);
+            read_record(index.file, first + q, r);
             int typed = r[2] == TYPED_ANSWER;
             add_answer(key, item(texts, r[1], 1),
                        {typed, item(texts, typed ? r[3] : r[2], 1)});

@@ -16,14 +16,14 @@ struct DataTest : MACHINE
     }
 };
 
-TEST(Base, RecordsFollowTheCountsOfTheGroup)
+TEST(FirstIndexRecord, RecordsFollowTheCountsOfTheGroup)
 {
-    EXPECT_EQ(base(0), 0);
-    EXPECT_EQ(base(16), 322);
-    EXPECT_EQ(base(16) + question_counts[16], 338);
-    EXPECT_EQ(base(17), 0);
-    EXPECT_EQ(base(36), 411);
-    EXPECT_EQ(base(36) + question_counts[36], 424);
+    EXPECT_EQ(first_index_record(0), 0);
+    EXPECT_EQ(first_index_record(16), 322);
+    EXPECT_EQ(first_index_record(16) + question_counts[16], 338);
+    EXPECT_EQ(first_index_record(17), 0);
+    EXPECT_EQ(first_index_record(36), 411);
+    EXPECT_EQ(first_index_record(36) + question_counts[36], 424);
 }
 
 TEST_F(DataTest, ItemsAreFoundWithinTheLoadedBytes)

@@ -328,7 +328,7 @@ TEST_F(QuizTest, IndexRecordPastAShortIndexReadsAsEmptyTexts)
     // read as zeros, which name item 0, the file's title; it is never
     // shown, so they ask an empty question.
     std::vector<uint8_t> index = read_file(dir + "/et0.qax");
-    index.resize(INDEX_RECORD * (base(15) + 1));
+    index.resize(INDEX_RECORD * (first_index_record(15) + 1));
     write_file(dir + "/et0.qax", index);
     load_question_index(0);
     std::set<std::string> questions;

@@ -460,8 +460,8 @@ TEST(PackFolder, IndexesPlaceEachFileAtItsBase)
         VIEW texts;
         view(texts, files["et" + std::to_string(c.file) + ".qas"],
              QUESTION_TEXT_CAPACITY);
-        const uint8_t *r =
-            &files[c.index][INDEX_RECORD * (base(c.file) + c.question)];
+        int record = first_index_record(c.file) + c.question;
+        const uint8_t *r = &files[c.index][INDEX_RECORD * record];
         std::string q = game_item(texts, r[1], 1);
         // Each question file's own records: the question numbers match.
         std::string want = std::to_string(c.question + 1);

@@ -94,7 +94,7 @@ static int reverse_questions(const PACK_FILES &files, int file,
     out = field("title", item(texts, 0, 1), nullptr);
     for (int q = 0; q < question_counts[file]; q++)
     {
-        size_t at = (size_t)INDEX_RECORD * (base(file) + q);
+        size_t at = (size_t)INDEX_RECORD * (first_index_record(file) + q);
         if (at + INDEX_RECORD > (size_t)records.file.count)
         {
             log.errors.push_back(index + ": no record for question " +
