@@ -79,19 +79,29 @@ static void expect_played(const uint8_t *tune, uint32_t start)
     EXPECT_EQ(plat_speaker_port_in() & 3, 0);
 }
 
+struct TUNE_CASE
+{
+    const char *name;
+    const uint8_t *tune;
+};
+
+static const TUNE_CASE TUNE_CASES[] = {
+    {"Right 1", TUNE_RIGHT1}, {"Right 2", TUNE_RIGHT2},
+    {"Right 3", TUNE_RIGHT3}, {"Right 4", TUNE_RIGHT4},
+    {"Wrong 1", TUNE_WRONG1}, {"Wrong 2", TUNE_WRONG2},
+    {"Silence", TUNE_SILENCE}, {"Beep", TUNE_BEEP},
+};
+
 TEST_F(TuneTest, EveryTuneKeepsItsTiming)
 {
-    const uint8_t *const TUNES[] = {TUNE_RIGHT1, TUNE_RIGHT2, TUNE_RIGHT3,
-                                    TUNE_RIGHT4, TUNE_WRONG1, TUNE_WRONG2,
-                                    TUNE_SILENCE, TUNE_BEEP};
     uint32_t start = 1001;
-    for (const uint8_t *tune : TUNES)
+    for (const TUNE_CASE &c : TUNE_CASES)
     {
-        SCOPED_TRACE(tune - TUNE_RIGHT1);
+        SCOPED_TRACE(c.name);
         headless_reset();
         headless_set_ticks(start);
-        play_tune(tune);
-        expect_played(tune, start);
+        play_tune(c.tune);
+        expect_played(c.tune, start);
         start += 7;
     }
 }
