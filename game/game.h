@@ -31,6 +31,14 @@ void seed_random(uint16_t a, uint16_t b);
 uint16_t next_random();
 // A value 0 to n - 1, n at least 1.
 uint16_t random(uint16_t n);
+// random() without its bound would be the C library's random(), declared
+// by <cstdlib> and drawn from another generator: with this overload that
+// call does not compile, whichever headers come first (ambiguous beside
+// the library's, deleted without it).
+struct RANDOM_WITHOUT_BOUND
+{
+};
+void random(RANDOM_WITHOUT_BOUND = {}) = delete;
 // Moves the generator on by 0-63 steps, as the clock says.
 void stir_random();
 
