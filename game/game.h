@@ -1,9 +1,10 @@
 // game.h -- the services of the game that every screen shares.
 //
 // The few things the other folders may call up into game/ for: the game
-// state that ends every loop, the random numbers, the message line with
-// its file error and the three text boxes of the game screen, and the key
-// wait of the game screens with its Continue/Quit menu.
+// state that ends every loop, the random numbers, the player's sound
+// choice that the tunes follow, the message line with its file error and
+// the three text boxes of the game screen, and the key wait of the game
+// screens with its Continue/Quit menu.
 //
 // Texts given to the boxes end at the first '~' or NUL, so an item can be
 // shown straight from a loaded data file; '\n' separates their lines.
@@ -41,6 +42,10 @@ struct RANDOM_WITHOUT_BOUND
 void random(RANDOM_WITHOUT_BOUND = {}) = delete;
 // Moves the generator on by 0-63 steps, as the clock says.
 void stir_random();
+
+// 1 when the player chose no sound: the record's sound is the one place
+// the choice is kept, asked in the set-up or read with a resumed game.
+int sound_is_off();
 
 // The box records, for the screens that place or test them.
 extern WND announce_box;

@@ -81,8 +81,7 @@ int start_up()
         // as empty as at the start.
         notice = SLOT_TAKEN_MESSAGE;
         memset(&player, 0, sizeof player);
-        color_flag = 1;
-        plat_monitor(0);
+        scr_set_monitor(player.monitor);
         backload(0);
     }
     playing = 1;
@@ -105,10 +104,12 @@ void start_game()
     }
     wrong_streak = 0;
     career_fixed = 0;
-    // Chosen in the set-up, or read with a resumed game; play does not
-    // change it.
-    sound_setting = player.sound;
     stir_random();
+}
+
+int sound_is_off()
+{
+    return player.sound != 0;
 }
 
 void run_program()

@@ -18,11 +18,9 @@ const uint8_t TUNE_WRONG1[] = {0x3D, 1, 0x3B, 1, 0x3A, 2, 0x00, 10, 0, 0};
 const uint8_t TUNE_WRONG2[] = {0x3B, 2, 0x3A, 3, 0x00, 10, 0, 0};
 const uint8_t TUNE_SILENCE[] = {0x00, 16, 0, 0};
 
-int16_t sound_setting;
-
 void play_sound(const uint8_t *tune)
 {
-    play_tune(sound_setting != 0 ? TUNE_SILENCE : tune);
+    play_tune(sound_is_off() ? TUNE_SILENCE : tune);
 }
 
 void tune_right()

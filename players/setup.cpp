@@ -1,7 +1,6 @@
 // setup.cpp -- the set-up choices.
 
 #include "players/setup.h"
-#include "platform/platform.h"
 #include "players/player.h"
 #include "screen/menu.h"
 #include "screen/scr.h"
@@ -54,11 +53,7 @@ int setup_choices()
             return -1;
         }
         player.monitor = (int16_t)c;
-        if (c == 1)
-        {
-            color_flag = 0;
-            plat_monitor(1);
-        }
+        scr_set_monitor(player.monitor);
         c = ask("Select One:\n", " Game", " Practice");
         if (c < 0)
         {

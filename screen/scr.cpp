@@ -34,7 +34,8 @@ const uint8_t xor_block[8] = {0xFF, 0xFF, 0xFF, 0xFF,
                               0xFF, 0xFF, 0xFF, 0xFF};
 
 uint8_t cursor_glyph = '_';
-uint8_t color_flag = 1;
+static uint8_t colour_monitor = 1;
+const uint8_t &color_flag = colour_monitor;
 
 static const uint8_t (*glyph_table)[8] = font8x8;
 
@@ -42,10 +43,15 @@ void scr_init()
 {
     cursor_glyph = '_';
     glyph_table = font8x8;
-    color_flag = 1;
-    plat_monitor(0);
+    scr_set_monitor(0);
     plat_set_mode(0x04);
     plat_set_graphics_chars(xor_block);
+}
+
+void scr_set_monitor(int green)
+{
+    colour_monitor = green ? 0 : 1;
+    plat_monitor(green ? 1 : 0);
 }
 
 void scr_text_mode()

@@ -39,8 +39,14 @@ extern const uint8_t xor_block[8];
 extern uint8_t cursor_glyph;
 
 // 1 for a colour monitor, 0 for a green one: whether pictures set their
-// own palettes.
-extern uint8_t color_flag;
+// own palettes. Read only: scr_set_monitor sets it.
+extern const uint8_t &color_flag;
+
+// The monitor the pictures are drawn for, 0 colour or 1 green as the
+// player record's monitor counts: color_flag is its opposite, and the
+// machine is told the same (plat_monitor), so that the frame shows in
+// the colours the pictures were drawn for. The one place both are set.
+void scr_set_monitor(int green);
 
 // Brings up the graphics screen, blank, with the font in use. Called once
 // by the start-up before anything is drawn; the start-up then opens the

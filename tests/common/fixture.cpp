@@ -64,7 +64,6 @@ static void start_clean()
     memset(&player, 0, sizeof player);
     player_slot = 0;
     player_is_new = 0;
-    sound_setting = 0;
     career_fixed = 0;
     month_in_play = 0;
     question_file = 0;

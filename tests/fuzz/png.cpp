@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     plat_set_mode(0x04);
-    color_flag = 1;
+    scr_set_monitor(0);
     sqz_show(image.data(), (int)image.size(), place.column, place.row);
     SQZ_PICTURE shown = sqz_grab(plat_frame(), 0, 0, picture.width,
                                  picture.height);

@@ -109,7 +109,7 @@ TEST_F(SqzTest, PictureSetsItsPalette)
     {
         SCOPED_TRACE(c.name);
         plat_set_mode(0x04); // palette 1 on black
-        color_flag = c.color_flag;
+        scr_set_monitor(!c.color_flag);
         std::vector<uint8_t> p =
             picture(2, 1, {1, 2, 3, 4}, c.palette, c.background);
         sqz_show(p.data(), (int)p.size(), 0, 0);

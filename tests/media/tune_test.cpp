@@ -4,6 +4,7 @@
 #include "media/tune.h"
 #include "backends/headless/headless.h"
 #include "platform/platform.h"
+#include "players/player.h"
 #include "support/clock.h"
 #include "support/tones.h"
 
@@ -122,7 +123,7 @@ TEST_F(TuneTest, ZeroLengthFirstEntrySoundsNothing)
 
 TEST_F(TuneTest, SoundOffPlaysSilenceButBeepSounds)
 {
-    sound_setting = 1;
+    player.sound = 1;
     headless_set_ticks(0);
     play_sound(TUNE_RIGHT1);
     expect_played(TUNE_SILENCE, 0);

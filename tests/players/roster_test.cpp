@@ -2,6 +2,7 @@
 #include "common/fixture.h"
 
 #include "game/game.h"
+#include "platform/cga.h"
 #include "players/player.h"
 #include "players/roster.h"
 #include "players/setup.h"
@@ -220,7 +221,7 @@ TEST_F(RosterTest, SetupAsksWhatTheRecordNeeds)
     {
         SCOPED_TRACE(c.name);
         asked_screens.clear();
-        color_flag = 1;
+        scr_set_monitor(0);
         std::filesystem::remove(dir + "/plr1.toe");
         if (c.resumable >= 0)
         {
@@ -255,5 +256,7 @@ TEST_F(RosterTest, SetupAsksWhatTheRecordNeeds)
         EXPECT_EQ(player.abroad, c.abroad);
         EXPECT_EQ(player.resumable, c.resumed);
         EXPECT_EQ(color_flag, c.colour);
+        // The machine shows the monitor the pictures are drawn for.
+        EXPECT_EQ(cga_video.green, !c.colour);
     }
 }

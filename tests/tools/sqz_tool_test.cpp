@@ -36,7 +36,7 @@ static std::vector<uint8_t> stream(int w, int h,
 static void show(const std::vector<uint8_t> &image, int column, int row)
 {
     plat_set_mode(0x04);
-    color_flag = 1;
+    scr_set_monitor(0);
     sqz_show(image.data(), (int)image.size(), column, row);
 }
 

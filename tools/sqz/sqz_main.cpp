@@ -470,7 +470,7 @@ static int run_decode(int argc, char **argv)
 
     cga_reset();
     plat_set_mode(0x04);
-    color_flag = 1;
+    scr_set_monitor(0);
     sqz_show(image.data(), (int)image.size(), column, row);
     uint32_t rgb[4];
     cga_colours(rgb);
