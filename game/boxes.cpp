@@ -3,6 +3,7 @@
 
 #include "game/boxes.h"
 #include "game/game.h"
+#include "questions/items.h"
 #include "screen/kbd.h"
 #include "screen/scr.h"
 #include "screen/wnd.h"
@@ -84,6 +85,13 @@ static void close_box(WND &box)
 void show_message(const char *text)
 {
     wnd_puts(message_line, text);
+}
+
+void show_item(const char *item)
+{
+    char text[TEXT_SIZE];
+    copy_item(text, sizeof text, item);
+    show_message(text);
 }
 
 void file_error()

@@ -3,8 +3,9 @@
 // The few things the other folders may call up into game/ for: the game
 // state that ends every loop, the random numbers, the player's sound
 // choice that the tunes follow, the message line with its file error and
-// the three text boxes of the game screen, and the key wait of the game
-// screens with its Continue/Quit menu.
+// the three text boxes of the game screen, the points of a right answer
+// with the career steps they bring, and the key wait of the game screens
+// with its Continue/Quit menu.
 //
 // Texts given to the boxes end at the first '~' or NUL, so an item can be
 // shown straight from a loaded data file; '\n' separates their lines.
@@ -65,6 +66,9 @@ extern const char *answer_list[3];
 // Writes a text on row 23, replacing the message before.
 void show_message(const char *text);
 
+// Shows an item of a data file, up to its '~', on row 23.
+void show_item(const char *item);
+
 // A file of the game could not be read: "ERROR IN FILE ET0 READING" on
 // row 23, a key, and game state 4.
 void file_error();
@@ -87,6 +91,12 @@ int count_lines(const char *text);
 // Writes a text into an open box without an empty row after a line that
 // fills the width; the box never scrolls: the text ends at its last row.
 void write_box_text(WND &box, const char *text);
+
+// Adds points to the score: 1 for a right answer of the quiz or a reply
+// to an invitation, 2 for the boss question's. In Game mode every 20 of
+// the score is a career step, its text on row 23 and a tune; the fifth
+// reaches the goal (game state 1). Two points short of a step, a remark.
+void add_points(int points);
 
 // The Continue/Quit menu: 0 for " Continue", 27 for " Quit   ".
 int continue_or_quit();

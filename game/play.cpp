@@ -6,6 +6,7 @@
 #include "media/figure.h"
 #include "media/scenes.h"
 #include "media/sqz.h"
+#include "media/tune.h"
 #include "players/player.h"
 #include "questions/appointments.h"
 #include "questions/choice.h"
@@ -129,6 +130,39 @@ static void game_interludes(int left)
     {
         written_invitation();
         close_boxes();
+    }
+}
+
+// The career steps belong to the game's flow: the quiz and the boss
+// question only say how many points an answer earned.
+void add_points(int points)
+{
+    player.score = (int16_t)(player.score + points);
+    if (player.mode != 0)
+    {
+        return;
+    }
+    if (player.score / 20 > player.steps)
+    {
+        close_boxes();
+        player.steps++;
+        show_item(item_text(appointment_file, STEP_ITEM + player.steps));
+        tune_right();
+        wait_seconds(3);
+        if (player.steps == 5)
+        {
+            game_state = GAME_GOAL;
+            show_message("HURRAH!!");
+            tune_right();
+            wait_seconds(3);
+        }
+    }
+    if (player.score % 20 == 18)
+    {
+        close_boxes();
+        show_item(remark(ALMOST_REMARK + random(ALMOST_REMARKS)));
+        wait_seconds(3);
+        show_message(" ");
     }
 }
 

@@ -90,14 +90,6 @@ static int contains_keyword(const char *typed, const char *keyword)
     return 0;
 }
 
-// Shows an item of a data file on the message line.
-static void show_item(const char *item)
-{
-    char text[TEXT_SIZE];
-    copy_item(text, sizeof text, item);
-    show_message(text);
-}
-
 int judge_typed(const char *keyword)
 {
     char typed[TYPED_MAX + 1];
@@ -184,37 +176,6 @@ void react_wrong()
         wait_seconds(3);
     }
     show_message(" ");
-}
-
-void add_points(int points)
-{
-    player.score = (int16_t)(player.score + points);
-    if (player.mode != 0)
-    {
-        return;
-    }
-    if (player.score / 20 > player.steps)
-    {
-        close_boxes();
-        player.steps++;
-        show_item(item_text(appointment_file, STEP_ITEM + player.steps));
-        tune_right();
-        wait_seconds(3);
-        if (player.steps == 5)
-        {
-            game_state = GAME_GOAL;
-            show_message("HURRAH!!");
-            tune_right();
-            wait_seconds(3);
-        }
-    }
-    if (player.score % 20 == 18)
-    {
-        close_boxes();
-        show_item(remark(ALMOST_REMARK + random(ALMOST_REMARKS)));
-        wait_seconds(3);
-        show_message(" ");
-    }
 }
 
 // Puts the question up: its scene picture when the scene changes, then

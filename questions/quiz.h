@@ -3,7 +3,8 @@
 // A quiz shuffles the file's questions, skips those answered right in an
 // earlier game (Game mode), puts each with its scene picture and either
 // offers three answers or asks for a typed one, judges it and adds the
-// points. The answered flags live in the player record, 16 bytes a file.
+// points of a right one (add_points, game.h). The answered flags live in
+// the player record, 16 bytes a file.
 
 #pragma once
 
@@ -42,9 +43,6 @@ void shuffle_answers(uint8_t order[3]);
 // remark, a tune.
 void react_right();
 void react_wrong();
-
-// Adds points to the score; in Game mode brings the career steps.
-void add_points(int points);
 
 // The answered flags of question q of question_file.
 void mark_answered(int q);
