@@ -28,7 +28,10 @@ enum GAME_STATE
 
 extern int16_t game_state;
 
-// The random numbers: one additive generator of 15-bit values.
+// The random numbers: one additive generator of 15-bit values, seeded
+// with a and b; the start-up seeds it with START_SEED_A and START_SEED_B.
+constexpr uint16_t START_SEED_A = 30;
+constexpr uint16_t START_SEED_B = 9614;
 void seed_random(uint16_t a, uint16_t b);
 uint16_t next_random();
 // A value 0 to n - 1, n at least 1.

@@ -18,6 +18,8 @@
 #include "screen/wnd.h"
 #include "support/clock.h"
 
+#include <cstring>
+
 static WND quit_wnd = {.x1 = 1, .y1 = 8, .x2 = 18, .y2 = 12,
                        .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
                        .colour = 3};
@@ -168,7 +170,9 @@ void add_points(int points)
 
 // The boss's answer order: slots of a boss record (0 the right answer)
 // shown at positions 1-3. Kept from one boss question to the next.
-static uint8_t boss_answer_order[3] = {1, 0, 2};
+static uint8_t boss_answer_order[3] = {FIRST_ANSWER_ORDER[0],
+                                       FIRST_ANSWER_ORDER[1],
+                                       FIRST_ANSWER_ORDER[2]};
 
 void boss_question()
 {
@@ -259,6 +263,12 @@ void run_set()
 }
 
 int month_in_play;
+
+void reset_play()
+{
+    month_in_play = 0;
+    memcpy(boss_answer_order, FIRST_ANSWER_ORDER, sizeof boss_answer_order);
+}
 
 void month_turn()
 {

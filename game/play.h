@@ -18,5 +18,9 @@ void boss_question();
 // After each Game month: the next month, and time up after the twelfth.
 void month_turn();
 
+// The loops' run-time fields as at the program's start: no month in play,
+// the boss's answer order back at its first.
+void reset_play();
+
 // 1 while a Game month's set of questions runs, before its month turn.
 extern int month_in_play;

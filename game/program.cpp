@@ -5,9 +5,9 @@
 #include "game/closing.h"
 #include "game/game.h"
 #include "game/play.h"
+#include "media/figure.h"
 #include "media/scenes.h"
 #include "media/sqz.h"
-#include "media/tune.h"
 #include "platform/platform.h"
 #include "players/player.h"
 #include "players/roster.h"
@@ -50,15 +50,38 @@ static void switched_off()
     plat_exit(0);
 }
 
-int start_up()
+void reset_game()
 {
-    game_state = GAME_RUNNING;
+    // A box still open holds the screen it covers; it goes with the
+    // screen.
+    close_boxes();
     scr_init();
     wnd_open(screen_wnd);
-    seed_random(30, 9614);
+    seed_random(START_SEED_A, START_SEED_B);
     // The data buffers are static arrays of their loaders, so there is
     // nothing to obtain here and nothing that can fail.
     wnd_open(message_line);
+    for (const char *&answer : answer_list)
+    {
+        answer = nullptr;
+    }
+    game_state = GAME_RUNNING;
+    playing = 0;
+    memset(&player, 0, sizeof player);
+    player_slot = 1;
+    player_is_new = 0;
+    reset_play();
+    career_fixed = 0;
+    reset_quiz();
+    scene_shown = 0;
+    forget_figures();
+    unload_data();
+    reset_second_marks();
+}
+
+int start_up()
+{
+    reset_game();
     backload(0);
     wait_seconds(2);
     const char *notice = nullptr;

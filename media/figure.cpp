@@ -6,6 +6,8 @@
 #include "media/sqz.h"
 #include "support/load_file.h"
 
+#include <cstring>
+
 static uint8_t slots[3][FIGURE_SLOT];
 // Bytes of each slot that hold the frame loaded last; 0 until one was.
 static int slot_size[3];
@@ -31,6 +33,12 @@ void load_figures()
             slot_size[f] = count;
         }
     }
+}
+
+void forget_figures()
+{
+    memset(slots, 0, sizeof slots);
+    memset(slot_size, 0, sizeof slot_size);
 }
 
 void show_figure(int f)

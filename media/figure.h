@@ -28,3 +28,6 @@ void load_figures();
 
 // Draws frame f from its slot; nothing when the slot never held a frame.
 void show_figure(int f);
+
+// Empties the slots, as at the program's start: no frame is held.
+void forget_figures();

@@ -5,6 +5,7 @@
 #include "support/load_file.h"
 
 #include <cstdio>
+#include <cstring>
 
 // The buffers are static, so the start-up has nothing to obtain for them.
 static uint8_t remarks_bytes[REMARKS_CAPACITY + 1];
@@ -33,6 +34,18 @@ const uint8_t month_files[CAREERS][MONTHS] = {
     {17, 27, 32, 34, 25, 33, 19, 35, 22, 17, 27, 35},
     {17, 29, 31, 18, 23, 24, 33, 36, 25, 20, 32, 20},
 };
+
+void unload_data()
+{
+    DATA_FILE *const FILES[6] = {&remarks_file,        &question_text_file,
+                                 &question_index_file, &career_text_file,
+                                 &boss_index_file,     &appointment_file};
+    for (DATA_FILE *f : FILES)
+    {
+        memset(f->bytes, 0, f->capacity + 1);
+        f->count = 0;
+    }
+}
 
 // Loads a file into f, ending its bytes with a NUL; the count or -1.
 static int load_into(const char *name, DATA_FILE &f)

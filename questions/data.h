@@ -47,6 +47,9 @@ int load_career_questions(int career);
 void load_appointments(int career);
 void load_remarks();
 
+// Empties every data file, as at the program's start: nothing loaded.
+void unload_data();
+
 // Remark n: item n of the remarks. Announcement n: n items past the first
 // '|'.
 const char *remark(int n);

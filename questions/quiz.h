@@ -23,6 +23,11 @@ extern void (*quiz_interlude)(int left);
 // Wrong answers in a row since the last right one.
 extern uint8_t wrong_streak;
 
+// The quiz's run-time fields as at the program's start: file 0, the
+// leave flag clear, no interludes, no wrong answers in a row, and the
+// answer order back at (2nd, 1st, 3rd).
+void reset_quiz();
+
 // Runs one quiz of question_file.
 void run_quiz();
 
@@ -35,8 +40,10 @@ int judge_typed(const char *keyword);
 // state is no longer 0.
 int choose_answer(int count, int first);
 
-// Shuffles an answer order: three passes, each swapping every place with
-// a random one.
+// An answer order names the slot of a record (0 the right answer) shown
+// at positions 1-3. Each starts as (2nd, 1st, 3rd), and shuffle_answers
+// mixes it: three passes, each swapping every place with a random one.
+constexpr uint8_t FIRST_ANSWER_ORDER[3] = {1, 0, 2};
 void shuffle_answers(uint8_t order[3]);
 
 // The reactions to a right and to a wrong answer: the figure's frame, a

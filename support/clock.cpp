@@ -3,7 +3,8 @@
 #include "support/clock.h"
 #include "platform/platform.h"
 
-uint16_t last_mark;
+// The tick count at the last second mark reported.
+static uint16_t last_mark;
 
 uint16_t clock_ticks()
 {
@@ -21,6 +22,11 @@ int second_passed()
         return 1;
     }
     return 0;
+}
+
+void reset_second_marks()
+{
+    last_mark = 0;
 }
 
 void wait_seconds(int n)

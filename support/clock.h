@@ -9,9 +9,6 @@
 
 #include <cstdint>
 
-// The tick count at the last second mark reported; 0 at the start.
-extern uint16_t last_mark;
-
 // The low 16 bits of the BIOS tick count.
 uint16_t clock_ticks();
 
@@ -20,3 +17,7 @@ int second_passed();
 
 // Returns after n second marks.
 void wait_seconds(int n);
+
+// Forgets the second marks reported, as at the program's start: the mark
+// last reported is taken to be tick 0.
+void reset_second_marks();

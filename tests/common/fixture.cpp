@@ -2,24 +2,15 @@
 #include "common/fixture.h"
 
 #include "game/game.h"
-#include "game/play.h"
-#include "media/scenes.h"
-#include "media/sqz.h"
-#include "media/tune.h"
+#include "game/program.h"
 #include "platform/cga.h"
 #include "backends/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/screen_text.h"
 #include "players/player.h"
-#include "questions/choice.h"
-#include "questions/data.h"
-#include "questions/quiz.h"
 #include "screen/scr.h"
-#include "screen/wnd.h"
-#include "support/clock.h"
 
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -52,33 +43,13 @@ static int queued_key()
     return w;
 }
 
-// The game at rest: the screen brought up and the generator seeded as the
-// start-up does it, nothing loaded and nothing played yet.
+// The game at rest, as the start-up makes it; but no slot is chosen, so
+// that a test that saves without choosing one touches no player's file
+// and a roster test sees the slot the roster chose.
 static void start_clean()
 {
-    scr_init();
-    wnd_open(screen_wnd);
-    wnd_open(message_line);
-    seed_random(30, 9614);
-    game_state = GAME_RUNNING;
-    memset(&player, 0, sizeof player);
+    reset_game();
     player_slot = 0;
-    player_is_new = 0;
-    career_fixed = 0;
-    month_in_play = 0;
-    question_file = 0;
-    leave_quiz = 0;
-    quiz_interlude = nullptr;
-    wrong_streak = 0;
-    scene_shown = 0;
-    for (DATA_FILE *f : {&remarks_file, &question_text_file,
-                         &question_index_file, &career_text_file,
-                         &boss_index_file, &appointment_file})
-    {
-        f->count = 0;
-        f->bytes[0] = 0;
-    }
-    last_mark = 0;
 }
 
 void MACHINE::SetUp()

@@ -4,13 +4,11 @@
 
 #include "game/closing.h"
 #include "game/game.h"
+#include "game/program.h"
 #include "platform/dos_files.h"
 #include "backends/headless/headless.h"
 #include "platform/platform.h"
 #include "players/player.h"
-#include "screen/kbd.h"
-#include "screen/scr.h"
-#include "screen/wnd.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,11 +106,31 @@ void fuzz_data_file(const char *name, const std::vector<FUZZ_PART> &parts,
 static FUZZ_PART keys_left;
 static long leaving;
 
+// FNV-1a over the frames seen.
+constexpr uint64_t TRACE_START = 0xCBF29CE484222325u;
+static uint64_t trace = TRACE_START;
+
+static void trace_frame()
+{
+    const uint8_t *frame = plat_frame();
+    for (int i = 0; i < PLAT_FRAME_SIZE; i++)
+    {
+        trace = (trace ^ frame[i]) * 0x100000001B3u;
+    }
+}
+
+uint64_t fuzz_trace()
+{
+    trace_frame();
+    return trace;
+}
+
 // A program that still waits after this many keys of leaving never ends.
 constexpr long LEAVING_MOST = 3000;
 
 static int next_key()
 {
+    trace_frame();
     if (keys_left.size > 0)
     {
         uint8_t b = *keys_left.data++;
@@ -167,13 +185,9 @@ void fuzz_machine(int game_data)
         dos_read_dir(DEPORTMENT_GAME_DIR, is_player_file);
     }
     fuzz_keys(FUZZ_PART{nullptr, 0});
-    scr_init();
-    wnd_open(message_line);
-    game_state = GAME_RUNNING;
-    seed_random(30, 9614);
-    memset(&player, 0, sizeof player);
-    player_slot = 1;
-    player_is_new = 0;
+    trace = TRACE_START;
+    // Nothing of the input before carries over.
+    reset_game();
 }
 
 void fuzz_finish_play()

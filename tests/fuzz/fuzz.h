@@ -32,10 +32,11 @@ constexpr size_t FUZZ_CUT_SIZE = 8;
 std::vector<FUZZ_PART> fuzz_parts(const uint8_t *data, size_t size,
                                   size_t most);
 
-// A fresh machine for one input, as the program has it after its start:
-// graphics mode with the font, the screen and the message line open, the
-// game running, the random numbers seeded, an empty player record, and
-// the scratch folder empty and the run's folder. With game_data, files
+// A fresh machine for one input with the game at rest on it (reset_game),
+// as the program has it after its start: graphics mode with the font, the
+// screen and the message line open, the game running, the random numbers
+// seeded, an empty player record of slot 1, nothing loaded and nothing
+// played; and the scratch folder empty and the run's folder. With game_data, files
 // the scratch folder lacks are read from the built game folder.
 void fuzz_machine(int game_data);
 
@@ -63,6 +64,11 @@ void fuzz_data_file(const char *name, const std::vector<FUZZ_PART> &parts,
 // name a new player must give; a program still waiting after a few
 // thousand of those never ends, and that fails the run.
 void fuzz_keys(FUZZ_PART keys);
+
+// What the game showed during the input so far: a hash of the frame as
+// it stood each time the program asked for a key, and as it stands now.
+// The same input gives the same trace whatever inputs ran before it.
+uint64_t fuzz_trace();
 
 // Ends a run of play as the program does, saving the game to the file
 // of player_slot, and checks that the file reads back as the record was.

@@ -1,5 +1,7 @@
 // replay.cpp -- runs a fuzz target over the inputs kept for it: each file
-// named, and every file under each folder named, in name order.
+// named, and every file under each folder named, in name order; then the
+// first once more, which must show what it showed the first time: no
+// input depends on those before it.
 #include "fuzz/fuzz.h"
 
 #include <algorithm>
@@ -8,7 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-static int replay(const std::filesystem::path &path)
+// Replays one input and gives its trace: 1, or -1 when it cannot be read.
+static int replay(const std::filesystem::path &path, uint64_t &trace)
 {
     // Named first, so that the input of a failure is the last one named.
     printf("%s\n", path.c_str());
@@ -24,6 +27,7 @@ static int replay(const std::filesystem::path &path)
     uint8_t *input = new uint8_t[bytes.size()];
     std::copy(bytes.begin(), bytes.end(), input);
     LLVMFuzzerTestOneInput(input, bytes.size());
+    trace = fuzz_trace();
     delete[] input;
     return 1;
 }
@@ -31,6 +35,8 @@ static int replay(const std::filesystem::path &path)
 int main(int argc, char **argv)
 {
     int count = 0;
+    std::filesystem::path first;
+    uint64_t first_trace = 0;
     for (int i = 1; i < argc; i++)
     {
         std::vector<std::filesystem::path> files;
@@ -52,12 +58,26 @@ int main(int argc, char **argv)
         }
         for (const auto &path : files)
         {
-            if (replay(path) < 0)
+            uint64_t trace;
+            if (replay(path, trace) < 0)
             {
                 return 1;
             }
-            count++;
+            if (count++ == 0)
+            {
+                first = path;
+                first_trace = trace;
+            }
         }
+    }
+    uint64_t again;
+    if (count > 1 && replay(first, again) > 0 && again != first_trace)
+    {
+        fprintf(stderr,
+                "%s: shown otherwise after the other inputs: something "
+                "of them carried over\n",
+                first.c_str());
+        return 1;
     }
     printf("%d inputs replayed\n", count);
     return count > 0 ? 0 : 1;

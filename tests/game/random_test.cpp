@@ -9,12 +9,12 @@ TEST(Random, StartUpSeedsGiveTheKnownSequence)
     static const uint16_t VALUES[10] = {19348, 25157, 23474, 31726, 12097,
                                         22110, 2878,  17209, 7407,  16465};
     static const uint16_t FOURS[10] = {0, 1, 2, 2, 1, 2, 2, 1, 3, 1};
-    seed_random(30, 9614);
+    seed_random(START_SEED_A, START_SEED_B);
     for (uint16_t v : VALUES)
     {
         EXPECT_EQ(next_random(), v);
     }
-    seed_random(30, 9614);
+    seed_random(START_SEED_A, START_SEED_B);
     for (uint16_t v : FOURS)
     {
         EXPECT_EQ(random(4), v);
@@ -52,7 +52,7 @@ TEST(Random, SeedsAreMaskedAndFolded)
 
 TEST(Random, RandomOfOneIsAlwaysZero)
 {
-    seed_random(30, 9614);
+    seed_random(START_SEED_A, START_SEED_B);
     for (int i = 0; i < 50; i++)
     {
         EXPECT_EQ(random(1), 0);
@@ -66,13 +66,13 @@ TEST_F(RandomStir, StirDrawsAsManyValuesAsTheClockSays)
     for (uint32_t ticks : {0u, 37u, 0x12345u, 63u})
     {
         SCOPED_TRACE(ticks);
-        seed_random(30, 9614);
+        seed_random(START_SEED_A, START_SEED_B);
         for (uint32_t i = 0; i < (ticks & 63); i++)
         {
             next_random();
         }
         uint16_t expected = next_random();
-        seed_random(30, 9614);
+        seed_random(START_SEED_A, START_SEED_B);
         headless_set_ticks(ticks);
         stir_random();
         EXPECT_EQ(next_random(), expected);
