@@ -20,10 +20,11 @@ constexpr uint16_t W_BS = WORD_BS;
 constexpr uint16_t W_DEL = WORD_DEL;
 
 // Each test starts on a reset machine with its own run directory and the
-// game at rest: the screen up with its full-screen window and message
-// line and the generator seeded, as the start-up does it; the player
-// record empty, no data file loaded, every state of play cleared. A test
-// sets only what it needs otherwise.
+// game at rest (reset_game, as the start-up does it): the screen up with
+// its full-screen window and message line and the generator seeded; the
+// player record empty, no data file loaded, every state of play cleared;
+// only no slot is chosen (player_slot 0). A test sets only what it needs
+// otherwise.
 struct MACHINE : ::testing::Test
 {
     std::string dir; // the run directory, empty at the start
