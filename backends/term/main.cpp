@@ -14,6 +14,7 @@
 // game's decoder draws.
 
 #include "game/program.h"
+#include "media/pictures.h"
 #include "media/sqz.h"
 #include "platform/cga.h"
 #include "platform/dos_files.h"
