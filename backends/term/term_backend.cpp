@@ -19,8 +19,9 @@
 #include "platform/platform.h"
 #include "backends/term/term.h"
 #include "backends/term/term_keys.h"
-#include "backends/term/term_read.h"
 #include "backends/term/term_view.h"
+#include "backends/reading/reading.h"
+#include "platform/dos_files.h"
 
 #include <cerrno>
 #include <clocale>
@@ -36,7 +37,6 @@
 #include <unistd.h>
 
 static int mode = -1;
-static const char *(*picture_namer)();
 static HOST_CLOCK bios_clock;
 
 // The machine switched off: a stop signal, or the terminal's input gone.
@@ -174,7 +174,7 @@ static void show(int force)
     }
     else
     {
-        read_show(picture_namer);
+        reading_show();
     }
 }
 
@@ -187,7 +187,7 @@ static void toggle_bell()
     }
     else
     {
-        read_say(bell_on ? "bell on" : "bell off");
+        reading_say(bell_on ? "bell on" : "bell off");
     }
 }
 
@@ -358,7 +358,14 @@ void plat_exit(int code)
     exit(code);
 }
 
-void term_name_pictures(const char *(*namer)()) { picture_namer = namer; }
+// A line of the reading on standard output, there at once for a screen
+// reader.
+static void write_line(const char *line)
+{
+    fputs(line, stdout);
+    fputc('\n', stdout);
+    fflush(stdout);
+}
 
 // The reading's keys: ncurses decodes them, but its screen writes
 // nowhere, so that only the reading's lines reach standard output; the
@@ -387,7 +394,8 @@ static int start_reading(const uint8_t (*glyphs)[8])
     keypad(stdscr, TRUE);
     set_reading_modes();
     add_restore("rmkx");
-    read_start(stdout, glyphs);
+    reading_start(glyphs, write_line);
+    dos_watch_opens(reading_opened);
     return 1;
 }
 
