@@ -19,6 +19,13 @@ struct HOST_CLOCK
 // after local midnight.
 void host_clock_start(HOST_CLOCK &c, int64_t now_ns, uint32_t seconds_of_day);
 
+// The host's monotonic clock in nanoseconds.
+int64_t host_now_ns();
+
+// Starts the clock now on the host's monotonic clock, at the local time
+// of day, as the BIOS does at boot.
+void host_clock_start_local(HOST_CLOCK &c);
+
 // The count at host time ns (not before the start).
 uint32_t host_clock_ticks(const HOST_CLOCK &c, int64_t ns);
 

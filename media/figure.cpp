@@ -3,6 +3,7 @@
 
 #include "media/figure.h"
 #include "game/game.h"
+#include "media/pictures.h"
 #include "media/sqz.h"
 #include "support/load_file.h"
 
@@ -45,6 +46,7 @@ void show_figure(int f)
 {
     if (slot_size[f] >= FIGURE_MIN)
     {
-        sqz_show(slots[f], slot_size[f], 2, 98);
+        const PICTURE_PLACE &at = PICTURE_PLACES[PICTURE_FIGURE];
+        sqz_show(slots[f], slot_size[f], at.column, at.row);
     }
 }

@@ -1,7 +1,7 @@
 // figure.h -- the figure beside the questions.
 //
 // Five sets of three frames (neutral, wrong answer, right answer), each a
-// .sqz picture drawn at cell column 2, pixel row 98. A set is chosen at
+// .sqz picture drawn at the figure's place (pictures.h). A set is chosen at
 // random for each set of questions and its frames are loaded into three
 // slots of 680 bytes; the quiz shows them as it judges the answers.
 
@@ -19,7 +19,7 @@ enum FIGURE_FRAME
     FRAME_RIGHT = 2
 };
 
-// The 15 frame files, set by set, are figure_sets of sqz.h.
+// The 15 frame files, set by set, are figure_sets of pictures.h.
 
 // Chooses a set at random and loads its frames; "No sprites" on the
 // message line for each that is missing or short. Nothing while the game

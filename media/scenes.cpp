@@ -2,11 +2,11 @@
 
 #include "media/scenes.h"
 #include "game/game.h"
+#include "media/pictures.h"
 #include "media/sqz.h"
 #include "screen/error.h"
 #include "support/load_file.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 int16_t scene_shown;
@@ -23,20 +23,16 @@ void backload(int index)
         show_error(20, "backload");
         return;
     }
-    char name[16];
-    snprintf(name, sizeof name, "%s.sqz", picture_names[index]);
-    int count = load_file(name, buffer, SQZ_CAPACITY);
+    PICTURE_FILE picture = picture_file(index);
+    int count = load_file(picture.file, buffer, SQZ_CAPACITY);
     if (count < SQZ_MIN)
     {
         show_message("DISK ERROR!");
     }
-    else if (index >= 5)
-    {
-        sqz_show(buffer, count, 18, 16);
-    }
     else
     {
-        sqz_show(buffer, count, 0, 0);
+        const PICTURE_PLACE &at = PICTURE_PLACES[picture.kind];
+        sqz_show(buffer, count, at.column, at.row);
     }
     free(buffer);
 }

@@ -1,19 +1,8 @@
-// sqz.cpp -- the picture decoder and the pictures' file names.
+// sqz.cpp -- the picture decoder.
 
 #include "media/sqz.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
-
-const char *const picture_names[10] = {
-    "title", "border1", "border2", "border3", "border4",
-    "blank", "place1",  "place2",  "place3",  "place4",
-};
-
-const char *const figure_sets[15] = {
-    "lady0.sqz", "lady1.sqz", "lady2.sqz", "guy0.sqz",  "guy1.sqz",
-    "guy2.sqz",  "man0.sqz",  "man1.sqz",  "man2.sqz",  "bos0.sqz",
-    "bos1.sqz",  "bos2.sqz",  "girl0.sqz", "girl1.sqz", "girl2.sqz",
-};
 
 // The decoder's position, shared by all pictures and reset by sqz_show.
 static struct

@@ -1,4 +1,4 @@
-// sqz.h -- the run-length coded pictures (.sqz), their palettes and names.
+// sqz.h -- the run-length coded pictures (.sqz) and their palettes.
 //
 // A picture file is an 8-byte header (byte 1 the column bound W, byte 2
 // the height H, byte 3 the CGA palette 0, 1 or 0xFF for colour burst off,
@@ -9,7 +9,8 @@
 // the bound R = W + X - 1 (X the cell column the picture is drawn at).
 //
 // The decoder draws into the frame and nothing else: the game's loaders
-// (scenes.h, figure.h) and the picture converter share it.
+// (scenes.h, figure.h) and the picture converter share it; the files
+// and their places are pictures.h.
 
 #pragma once
 
@@ -18,13 +19,6 @@
 constexpr int SQZ_HEADER = 8;
 constexpr int SQZ_CAPACITY = 8100; // the largest picture file read
 constexpr int SQZ_MIN = 30;        // a shorter file is no picture
-
-// The pictures, index 0-9: "title", "border1"-"border4", "blank",
-// "place1"-"place4"; the file is the name with ".sqz".
-extern const char *const picture_names[10];
-
-// The figures' 15 frame files, set by set: entry 3s + f (figure.h).
-extern const char *const figure_sets[15];
 
 // Draws a picture image of size bytes (header and records) with its
 // top-left at byte column 2 * column and pixel row row, after setting its

@@ -18,7 +18,7 @@
 // and reads the screen with the game's glyphs.
 
 #include "game/program.h"
-#include "media/sqz.h"
+#include "media/pictures.h"
 #include "players/player.h"
 #include "questions/items.h"
 #include "platform/dos_files.h"
@@ -357,13 +357,9 @@ static std::vector<std::string> data_file_names()
         names.push_back("id" + n + ".qax");
         names.push_back("car" + n + ".ap");
     }
-    for (const char *name : picture_names)
+    for (int i = 0; i < PICTURE_FILES; i++)
     {
-        names.push_back(std::string(name) + ".sqz");
-    }
-    for (const char *name : figure_sets)
-    {
-        names.push_back(name);
+        names.push_back(picture_file(i).file);
     }
     return names;
 }

@@ -17,19 +17,13 @@ static HOST_CLOCK bios_clock;
 
 int64_t timer_now_ns()
 {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
+    return host_now_ns();
 }
 
 void timer_start()
 {
     sem_init(&wake, 0, 0);
-    time_t now = time(nullptr);
-    struct tm local;
-    localtime_r(&now, &local);
-    host_clock_start(bios_clock, timer_now_ns(),
-                     local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+    host_clock_start_local(bios_clock);
 }
 
 void timer_wake()

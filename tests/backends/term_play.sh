@@ -14,6 +14,9 @@
 #
 # Each run has a tmux server of its own, a fresh player folder and TERM
 # set here; nothing of the home folder or the calling terminal is used.
+# Every step waits on what the pane shows or the transcript holds, never
+# for a set time: a key goes once the screen it answers is seen, which the
+# game shows only after it has emptied the keyboard for it.
 set -eu
 game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 what=$2
@@ -53,19 +56,30 @@ screen()
 {
     $T capture-pane -p
 }
-# wait_for TEXT: until the screen shows it, 10 s at most.
+# within COMMAND...: until the command succeeds, 20 s at most; 1 when it
+# never did.
+within()
+{
+    i=0
+    while [ $i -lt 400 ]; do
+        "$@" && return 0
+        sleep 0.05
+        i=$((i + 1))
+    done
+    return 1
+}
+shows()
+{
+    screen | grep -qF -- "$1"
+}
+# wait_for TEXT: until the screen shows it.
 wait_for()
 {
-    for i in $(seq 1 100); do
-        screen | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    fail "never showed: $1"
+    within shows "$1" || fail "never showed: $1"
 }
 keys()
 {
     $T send-keys "$@"
-    sleep 0.3
 }
 # reversed TEXT: 0 when the row holding TEXT shows it inverse: the last
 # change of attributes before it sets inverse (7) and none resets it.
@@ -88,22 +102,28 @@ reversed()
             exit !on
         }'
 }
+# plain TEXT: 0 when the screen shows TEXT, and not inverse.
+plain()
+{
+    shows "$1" && ! reversed "$1"
+}
+has_pid()
+{
+    [ -s "$work/pid" ]
+}
 game_pid()
 {
-    for i in $(seq 1 50); do
-        [ -s "$work/pid" ] && { cat "$work/pid"; return 0; }
-        sleep 0.1
-    done
-    fail "no pid"
+    within has_pid || fail "no pid"
+    cat "$work/pid"
 }
-# gone PID: until the process has ended, 10 s at most.
+ended()
+{
+    ! kill -0 "$1" 2>/dev/null
+}
+# gone PID: until the process has ended.
 gone()
 {
-    for i in $(seq 1 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    fail "the game did not end"
+    within ended "$1" || fail "the game did not end"
 }
 # new_player [NAME]: a new player, Ann unless named, typed at the roster.
 new_player()
@@ -111,7 +131,6 @@ new_player()
     wait_for "P L A Y E R S"
     keys Enter
     $T send-keys -l "${1:-Ann}"
-    sleep 0.3
     keys Enter
     wait_for "S o u n d ?"
 }
@@ -128,7 +147,6 @@ game_page()
     wait_for "S E L E C T   Y O U R   C A R E E R"
     keys Enter
     wait_for "U s e   <   o r   >   a n d   p r e s s"
-    sleep 0.5
 }
 # saved_resumable HOW: the player file is saved as a quit, resumable at
 # month 1.
@@ -142,6 +160,30 @@ saved_resumable()
     [ "$month" = 1 ] || fail "$1: month is $month"
 }
 
+# question_asked: 0 when a question waits for its answer, in asked how:
+# a choice or typed.
+question_asked()
+{
+    if shows "U s e   <   o r   >   a n d   p r e s s"; then
+        asked=choice
+    elif shows "T y p e   y o u r   a n s w e r"; then
+        asked=typed
+    fi
+    [ -n "$asked" ]
+}
+# The message line's text, its ends and the cells between letters off.
+message_line()
+{
+    screen | sed -n 24p | sed 's/[^ -~]//g; s/^ *//; s/ *$//'
+}
+# remark_told: 0 when the message line tells something other than the
+# prompt, in remark.
+remark_told()
+{
+    line=$(message_line)
+    [ -n "$line" ] && [ "$line" != "$prompt" ] && remark=$line
+}
+
 drawn()
 {
     # Too small, then grown to 80x26.
@@ -151,11 +193,11 @@ drawn()
     $T resize-window -x 80 -y 26
     new_player
     # The boxes are inverse and the chosen item plain.
-    reversed "Y e s" && fail "the chosen Yes shows inverse"
+    within plain "Y e s" || fail "the chosen Yes shows inverse"
     reversed "N o" || fail "No, not chosen, is not inverse"
     keys Down
-    reversed "Y e s" || fail "Yes stays plain after DOWN"
-    reversed "N o" && fail "the highlight did not move to No"
+    within reversed "Y e s" || fail "Yes stays plain after DOWN"
+    plain "N o" || fail "the highlight did not move to No"
     # No sound; the monitor; Practice; at home; the first category.
     keys Enter
     wait_for "Y o u r   M o n i t o r"
@@ -170,31 +212,13 @@ drawn()
     # The first question is a choice or a typed answer, as the shuffle
     # has it.
     asked=
-    for i in $(seq 1 100); do
-        if screen | grep -qF "U s e   <   o r   >   a n d   p r e s s"; then
-            asked=choice
-        elif screen | grep -qF "T y p e   y o u r   a n s w e r"; then
-            asked=typed
-        fi
-        [ -n "$asked" ] && break
-        sleep 0.1
-    done
-    [ -n "$asked" ] || fail "no question"
-    prompt=$(screen | sed -n 24p)
+    within question_asked || fail "no question"
+    prompt=$(message_line)
     [ "$asked" = typed ] && keys a
     keys Enter
     # The message line tells a remark on the answer.
     remark=
-    for i in $(seq 1 30); do
-        line=$(screen | sed -n 24p | sed 's/[^ -~]//g; s/^ *//; s/ *$//')
-        if [ -n "$line" ] && [ "$line" != "$(echo "$prompt" |
-            sed 's/[^ -~]//g; s/^ *//; s/ *$//')" ]; then
-            remark=$line
-            break
-        fi
-        sleep 0.1
-    done
-    [ -n "$remark" ] || fail "no remark after the answer"
+    within remark_told || fail "no remark after the answer"
     echo "remark: $remark"
 
     # A Game, hung up at its first appointments page: saved as a quit,
@@ -238,17 +262,29 @@ drawn()
     return 0
 }
 
-# heard TEXT [N]: until the transcript has the line N times (1), 10 s
-# at most; a player hears a screen before answering it.
+# told TEXT N: 0 when the transcript has the line N times.
+told()
+{
+    [ "$(grep -cxF -- "$1" "$work/transcript" 2>/dev/null)" -ge "$2" ]
+}
+# heard TEXT [N]: until the transcript has the line N times (1); a
+# player hears a screen before answering it.
 heard()
 {
-    for i in $(seq 1 100); do
-        [ "$(grep -cxF -- "$1" "$work/transcript" 2>/dev/null)" -ge "${2:-1}" ] &&
-            return 0
-        sleep 0.1
-    done
+    within told "$1" "${2:-1}" && return 0
     cat "$work/transcript"
     fail "never told: $1"
+}
+# A question heard: a choice's prompt (the roster's hint was the first of
+# its kind) or a typed answer's.
+question_heard()
+{
+    told "Use < or > and press RETURN." 2 ||
+        told "Type your answer and press RETURN" 1
+}
+face_heard()
+{
+    grep -Eq "$FACE" "$work/transcript"
 }
 
 FACE='^the (lady|young man|gentleman|boss|young woman) (frowns|smiles)$'
@@ -284,24 +320,27 @@ read_mode()
     keys Enter
     # The first question, answered by choice or by typing, and the
     # figure's face after it.
-    for i in $(seq 1 100); do
-        grep -qx "Use < or > and press RETURN." "$t" && break
-        grep -qx "Type your answer and press RETURN" "$t" && break
-        sleep 0.1
-    done
+    within question_heard || fail "no question"
+    boxed=
     if grep -qx "Type your answer and press RETURN" "$t"; then
         keys x
     else
         # A choice: the Continue/Quit box opened over the question and
-        # its answers, and closed again, tells only itself.
-        sleep 0.5
+        # its answers, and closed again, tells only itself. The game
+        # looks at the screen with the box closed before it takes the
+        # answer, so anything told again comes before the face.
         keys Escape
         heard "R S V P"
         heard "Continue" 2
         keys Enter
-        sleep 1
-        awk '$0 == "R S V P" { n = NR } { line[NR] = $0 }
-             END { for (i = n; i <= NR; i++) print line[i] }' "$t" \
+        boxed=1
+    fi
+    keys Enter
+    within face_heard || fail "no face after the answer"
+    if [ -n "$boxed" ]; then
+        awk -v face="$FACE" '$0 == "R S V P" { n = NR } $0 ~ face && !f { f = NR }
+             { line[NR] = $0 }
+             END { for (i = n; i < f; i++) print line[i] }' "$t" \
             >"$work/box"
         printf 'R S V P\nSelect one:\nContinue\nQuit\nContinue\n' |
             cmp -s - "$work/box" || {
@@ -309,12 +348,6 @@ read_mode()
             fail "told again after the box: $(tail -n +6 "$work/box")"
         }
     fi
-    keys Enter
-    for i in $(seq 1 100); do
-        grep -Eq "$FACE" "$t" && break
-        sleep 0.1
-    done
-    sleep 0.5
     $T kill-server
     gone "$pid"
     cat "$t"

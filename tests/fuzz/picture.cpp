@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "media/figure.h"
+#include "media/pictures.h"
 #include "media/scenes.h"
 #include "media/sqz.h"
 #include "platform/platform.h"
@@ -48,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<uint8_t> image(data, data + n);
     // The places of the full-screen pictures, the place panel and the
     // figure.
-    draw_at(image.data(), n, 0, 0);
-    draw_at(image.data(), n, 18, 16);
-    draw_at(image.data(), n, 2, 98);
+    for (const PICTURE_PLACE &at : PICTURE_PLACES)
+    {
+        draw_at(image.data(), n, at.column, at.row);
+    }
     // The same bytes as a named picture and as every figure frame.
     FUZZ_PART all = {data, size};
     fuzz_write("title.sqz", all);

@@ -5,6 +5,7 @@
 #include "common/fixture.h"
 
 #include "media/figure.h"
+#include "media/pictures.h"
 #include "media/sqz.h"
 
 #include <string>
@@ -34,15 +35,11 @@ TEST(Pictures, EverythingDrawnOverABorderSharesItsPalette)
     // A place, the blank panel and every figure frame are drawn over a
     // border; each sets the palette and background of the whole screen,
     // so any one that differs would flash the screen to other colours.
-    HEADER border = header_of(std::string(picture_names[1]) + ".sqz");
+    HEADER border = header_of(picture_file(1).file);
     std::vector<std::string> over;
-    for (int i = 2; i < 10; i++)
+    for (int i = 2; i < PICTURE_FILES; i++)
     {
-        over.push_back(std::string(picture_names[i]) + ".sqz");
-    }
-    for (const char *frame : figure_sets)
-    {
-        over.push_back(frame);
+        over.push_back(picture_file(i).file);
     }
     for (const std::string &name : over)
     {
@@ -62,7 +59,7 @@ TEST(Pictures, EachFitsItsPlace)
     for (int i = 0; i < 10; i++)
     {
         SCOPED_TRACE(picture_names[i]);
-        HEADER h = header_of(std::string(picture_names[i]) + ".sqz");
+        HEADER h = header_of(picture_file(i).file);
         if (i < 5)
         {
             EXPECT_EQ(h.width_bound, 80);
@@ -102,7 +99,7 @@ TEST_F(PicturesOnScreen, BordersKeepClearOfTheFiguresFrame)
     {
         SCOPED_TRACE(picture_names[i]);
         std::vector<uint8_t> b = read_file(std::string(DEPORTMENT_GAME_DIR) +
-                                           "/" + picture_names[i] + ".sqz");
+                                           "/" + picture_file(i).file);
         ASSERT_GE(b.size(), 8u);
         sqz_show(b.data(), (int)b.size(), 0, 0);
         int touching = 0;

@@ -2,7 +2,7 @@
 // sources read from it and the pictures it lacks.
 
 #include "tools/pack/pack.h"
-#include "media/sqz.h"
+#include "media/pictures.h"
 #include "questions/data.h"
 
 #include <algorithm>
@@ -39,12 +39,10 @@ static int load_source(const std::string &path, PACK_SOURCE &source,
 
 std::vector<std::string> pack_picture_names()
 {
-    std::vector<std::string> names(std::begin(picture_names),
-                                   std::end(picture_names));
-    for (const char *file : figure_sets)
+    std::vector<std::string> names;
+    for (int i = 0; i < PICTURE_FILES; i++)
     {
-        std::string name = file;
-        names.push_back(name.substr(0, name.rfind('.')));
+        names.push_back(picture_file(i).name);
     }
     return names;
 }

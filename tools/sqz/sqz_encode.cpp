@@ -66,16 +66,15 @@ static int check_picture(const SQZ_PICTURE &picture, const SQZ_PLACE &place,
 struct KIND
 {
     const char *name;
-    int width, height; // the size, or the largest for a figure frame
-    int exact;         // a smaller picture would leave the last one showing
-    int column, row;
+    PICTURE_PLACE at; // the size, or the largest for a figure frame
+    int exact;        // a smaller picture would leave the last one showing
 };
 
 static const KIND KINDS[] = {
-    {"a picture", 320, 200, 0, 0, 0},
-    {"a full picture", 320, 200, 1, 0, 0},
-    {"a place", 176, 80, 1, 18, 16},
-    {"a figure frame", 64, 80, 0, 2, 98},
+    {"a picture", PICTURE_PLACES[PICTURE_FULL], 0},
+    {"a full picture", PICTURE_PLACES[PICTURE_FULL], 1},
+    {"a place", PICTURE_PLACES[PICTURE_PANEL], 1},
+    {"a figure frame", PICTURE_PLACES[PICTURE_FIGURE], 0},
 };
 
 static const KIND &kind_of(int kind)
@@ -85,8 +84,8 @@ static const KIND &kind_of(int kind)
 
 void sqz_kind_place(int kind, int &column, int &row)
 {
-    column = kind_of(kind).column;
-    row = kind_of(kind).row;
+    column = kind_of(kind).at.column;
+    row = kind_of(kind).at.row;
 }
 
 const char *sqz_kind_name(int kind)
@@ -106,8 +105,8 @@ int sqz_check_kind(const SQZ_PICTURE &picture, int kind,
     {
         int size, want;
         const char *dimension;
-    } sides[] = {{picture.width, k.width, "wide"},
-                 {picture.height, k.height, "high"}};
+    } sides[] = {{picture.width, k.at.width, "wide"},
+                 {picture.height, k.at.height, "high"}};
     char text[160];
     for (const auto &side : sides)
     {

@@ -15,6 +15,8 @@
 
 #pragma once
 
+#include "media/pictures.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,17 +48,18 @@ struct SQZ_PLACE
     uint8_t background; // the BIOS background value
 };
 
-// The kinds of the game's pictures: each is drawn at one place and has a
-// size of its own. A full picture (the title, the borders) is the whole
-// screen; a place fills the place panel; a figure frame is drawn beside
-// the questions and may be smaller than the area kept for it. Any other
-// picture may be drawn anywhere, at any size that stays on the screen.
+// The kinds of the game's pictures: each is drawn at its place of
+// PICTURE_PLACES and has its size. A full picture (the title, the
+// borders) is the whole screen; a place fills the place panel; a figure
+// frame is drawn beside the questions and may be smaller than the area
+// kept for it. Any other picture may be drawn anywhere, at any size that
+// stays on the screen.
 enum SQZ_KIND
 {
     SQZ_ANY,
-    SQZ_FULL,         // 320x200 at cell column 0, row 0
-    SQZ_PLACE_PANEL,  // 176x80 at cell column 18, row 16
-    SQZ_FIGURE_FRAME  // at most 64x80 at cell column 2, row 98
+    SQZ_FULL = 1 + PICTURE_FULL,
+    SQZ_PLACE_PANEL = 1 + PICTURE_PANEL,
+    SQZ_FIGURE_FRAME = 1 + PICTURE_FIGURE
 };
 
 // Where a picture of kind is drawn (SQZ_ANY: cell column 0, row 0).

@@ -18,6 +18,7 @@
 #include "tools/sqz/sqz_encode.h"
 #include "tools/sqz/sqz_png.h"
 
+#include "media/pictures.h"
 #include "media/sqz.h"
 #include "platform/cga.h"
 #include "platform/platform.h"
@@ -504,12 +505,13 @@ static int run_decode(int argc, char **argv)
     return 0;
 }
 
-static SQZ_PICTURE blank_picture(int width, int height, uint8_t value)
+// A picture of a place's size, all of value.
+static SQZ_PICTURE blank_picture(const PICTURE_PLACE &place, uint8_t value)
 {
     SQZ_PICTURE p;
-    p.width = width;
-    p.height = height;
-    p.pixels.assign((size_t)width * (size_t)height, value);
+    p.width = place.width;
+    p.height = place.height;
+    p.pixels.assign((size_t)p.width * (size_t)p.height, value);
     return p;
 }
 
@@ -556,7 +558,7 @@ static void draw_text(SQZ_PICTURE &p, const char *text, int x, int y, int sx,
 // with colour 1 in its corners, and STAND-IN in large letters.
 static SQZ_PICTURE stand_in_full(const char *label)
 {
-    SQZ_PICTURE p = blank_picture(320, 200, 3);
+    SQZ_PICTURE p = blank_picture(PICTURE_PLACES[PICTURE_FULL], 3);
     fill(p, 16, 16, 288, 168, 0);
     for (int y = 0; y < 16; y++)
     {
@@ -581,7 +583,7 @@ static SQZ_PICTURE stand_in_full(const char *label)
 // house of colours 1-3 and the label at the bottom.
 static SQZ_PICTURE stand_in_place(const char *label)
 {
-    SQZ_PICTURE p = blank_picture(176, 80, 3);
+    SQZ_PICTURE p = blank_picture(PICTURE_PLACES[PICTURE_PANEL], 3);
     fill(p, 4, 4, 168, 72, 0);
     draw_text(p, "STAND-IN", 8, 8, 1, 1, 3);
     // The roof climbs in steps of whole frame bytes, so colour 2 never
@@ -631,7 +633,7 @@ static void line(SQZ_PICTURE &p, int x0, int y0, int x1, int y1, int size,
 // its mouth of colour 2 flat, turned down or turned up by the label.
 static SQZ_PICTURE stand_in_figure(const char *label)
 {
-    SQZ_PICTURE p = blank_picture(64, 80, 0);
+    SQZ_PICTURE p = blank_picture(PICTURE_PLACES[PICTURE_FIGURE], 0);
     fill(p, 0, 0, 64, 2, 1);
     fill(p, 0, 78, 64, 2, 1);
     fill(p, 0, 0, 2, 80, 1);
@@ -719,13 +721,6 @@ static int run_stand_in(int argc, char **argv)
     return stand_in(kind, label, words[1], 1);
 }
 
-// The kind of each picture of the game, by its index in picture_names:
-// the title and the borders fill the screen, the rest are places.
-static int picture_kind(int index)
-{
-    return index < 5 ? SQZ_FULL : SQZ_PLACE_PANEL;
-}
-
 // Builds the picture name of kind into out_dir, from source_dir/NAME.png
 // or as a stand-in labelled label; drawn is the size of the picture read
 // from the PNG, 0 x 0 for a stand-in. Returns 0, or 1 after printing what
@@ -765,51 +760,45 @@ static int run_build(int argc, char **argv)
         return fail(out_dir.c_str(), "cannot be made (" + ec.message() + ")");
     }
     int failed = 0;
-    SQZ_PICTURE drawn;
-    for (int i = 0; i < (int)(sizeof picture_names / sizeof *picture_names);
-         i++)
-    {
-        failed |= build_picture(source_dir, out_dir, picture_names[i],
-                                picture_kind(i), picture_names[i], drawn);
-    }
     // Each frame of a figure is drawn over the one before: the frames drawn
     // are all of one size, or a larger one would still show round a
     // smaller.
-    int sets = (int)(sizeof figure_sets / sizeof *figure_sets) / 3;
-    for (int set = 0; set < sets; set++)
+    std::string first, first_size;
+    for (int i = 0; i < PICTURE_FILES; i++)
     {
-        std::string first, first_size;
-        for (int frame = 0; frame < 3; frame++)
+        PICTURE_FILE picture = picture_file(i);
+        std::string name = picture.name;
+        int frame = picture.kind == PICTURE_FIGURE ? (i - 10) % 3 : -1;
+        const char digit[2] = {(char)('0' + frame), '\0'};
+        if (frame == 0)
         {
-            std::string name = figure_sets[3 * set + frame];
-            name.erase(name.rfind('.'));
-            const char label[2] = {(char)('0' + frame), '\0'};
-            if (build_picture(source_dir, out_dir, name, SQZ_FIGURE_FRAME,
-                              label, drawn))
-            {
-                failed = 1;
-                continue;
-            }
-            if (drawn.width == 0)
-            {
-                continue;
-            }
-            std::string size = std::to_string(drawn.width) + "x" +
-                               std::to_string(drawn.height);
-            if (first.empty())
-            {
-                first = name;
-                first_size = size;
-            }
-            else if (size != first_size)
-            {
-                std::string png = source_dir + "/" + name + ".png";
-                failed = fail(png.c_str(),
-                              name + " is " + size + " pixels and " + first +
-                                  " " + first_size +
-                                  "; the frames of a figure are all of one "
-                                  "size");
-            }
+            first.clear();
+        }
+        SQZ_PICTURE drawn;
+        if (build_picture(source_dir, out_dir, name, SQZ_FULL + picture.kind,
+                          frame < 0 ? picture.name : digit, drawn))
+        {
+            failed = 1;
+            continue;
+        }
+        if (frame < 0 || drawn.width == 0)
+        {
+            continue;
+        }
+        std::string size =
+            std::to_string(drawn.width) + "x" + std::to_string(drawn.height);
+        if (first.empty())
+        {
+            first = name;
+            first_size = size;
+        }
+        else if (size != first_size)
+        {
+            std::string png = source_dir + "/" + name + ".png";
+            failed = fail(png.c_str(), name + " is " + size + " pixels and " +
+                                           first + " " + first_size +
+                                           "; the frames of a figure are all "
+                                           "of one size");
         }
     }
     return failed;

@@ -1,18 +1,10 @@
-// term_read.cpp -- the screen's new texts as plain lines.
+// read_screen.cpp -- a screen's texts, and its new ones as lines.
 
-#include "backends/term/term_read.h"
-#include "platform/platform.h"
+#include "backends/reading/read_screen.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
-#include <strings.h>
-
-static FILE *read_out;
-static const uint8_t (*glyph_table)[8];
-static uint8_t told_frame[PLAT_FRAME_SIZE];
-static int told_any;
-static READ_SCREEN told;
-static READ_SCREEN seen;
 
 static int is_text(const SCREEN_CELL &c)
 {
@@ -321,6 +313,19 @@ static const char *const GOING_ON[] = {
     "with", "your",
 };
 
+// 1 when text starts with word (small letters), in capitals or not.
+static int is_word(const char *word, const char *text)
+{
+    for (; *word; word++, text++)
+    {
+        if (tolower((unsigned char)*text) != *word)
+        {
+            return 0;
+        }
+    }
+    return 1;
+}
+
 // How a text stops: 2 in the middle of a sentence for sure (on a comma
 // or on a word a phrase goes on after), 1 perhaps (on another small
 // letter), 0 where a line may end (a figure, a capital, a stop, a colon).
@@ -347,7 +352,7 @@ static int stops_short(const char *text)
     }
     for (const char *word : GOING_ON)
     {
-        if (strlen(word) == n - w && strncasecmp(word, text + w, n - w) == 0)
+        if (strlen(word) == n - w && is_word(word, text + w))
         {
             return 2;
         }
@@ -627,7 +632,7 @@ static int by_a_box(const READ_TEXT &t, const READ_RECT near[], int n)
     return 0;
 }
 
-int read_tell(const READ_SCREEN &before, READ_SCREEN &now, FILE *out)
+int read_tell(const READ_SCREEN &before, READ_SCREEN &now, READ_LINE say)
 {
     static READ_PARAGRAPHS was_told;
     static READ_PARAGRAPHS told_now;
@@ -704,7 +709,7 @@ int read_tell(const READ_SCREEN &before, READ_SCREEN &now, FILE *out)
         {
             text++;
         }
-        fprintf(out, "%s\n", text);
+        say(text);
         lines++;
         // A highlighted text told alone is not told again.
         if (told == 1)
@@ -716,47 +721,9 @@ int read_tell(const READ_SCREEN &before, READ_SCREEN &now, FILE *out)
     {
         if (lit[i])
         {
-            fprintf(out, "%s\n", told_now.pool + told_now.p[i].at);
+            say(told_now.pool + told_now.p[i].at);
             lines++;
         }
     }
     return lines;
-}
-
-void read_start(FILE *out, const uint8_t (*glyphs)[8])
-{
-    read_out = out;
-    glyph_table = glyphs;
-    told_any = 0;
-    told.count = 0;
-    told.rect_count = 0;
-    told.cover_count = 0;
-}
-
-void read_show(const char *(*namer)())
-{
-    const uint8_t *frame = plat_frame();
-    if (told_any && memcmp(frame, told_frame, PLAT_FRAME_SIZE) == 0)
-    {
-        return;
-    }
-    memcpy(told_frame, frame, PLAT_FRAME_SIZE);
-    told_any = 1;
-    const char *picture = namer ? namer() : nullptr;
-    if (picture)
-    {
-        fprintf(read_out, "%s\n", picture);
-    }
-    SCREEN_CELL cells[25][40];
-    screen_text_cells(glyph_table, cells);
-    read_texts(cells, seen);
-    read_tell(told, seen, read_out);
-    told = seen;
-    fflush(read_out);
-}
-
-void read_say(const char *line)
-{
-    fprintf(read_out, "%s\n", line);
-    fflush(read_out);
 }

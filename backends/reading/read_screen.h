@@ -1,18 +1,16 @@
-// term_read.h -- the screen as plain lines, for screen readers and
-// Braille displays.
+// read_screen.h -- the texts of a screen, and what of them is new.
 //
-// No cursor addressing and no colours: each time the frame has changed,
-// the texts that have newly appeared on it are written as lines, once,
-// in reading order, the lines a box has wrapped joined again; a menu
-// item or a slot that has just been highlighted follows them alone on a
-// line; a picture is told by its name only.
+// The texts that have newly appeared on a screen are told as lines,
+// once, in reading order, the lines a box has wrapped joined again; a
+// menu item or a slot that has just been highlighted follows them alone
+// on a line.
 
 #pragma once
 
+#include "backends/reading/reading.h"
 #include "platform/screen_text.h"
 
 #include <cstdint>
-#include <cstdio>
 
 // What has been told of the screen so far.
 constexpr int READ_MAX_TEXTS = 25 * 20;
@@ -72,7 +70,7 @@ struct READ_SCREEN
 // a rule under a heading). The screen's whole frames are its rects.
 void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s);
 
-// Writes to out, a line each, what of now was not on before. The rows a
+// Tells say, a line each, what of now was not on before. The rows a
 // box has wrapped are joined again into one text first, on both screens,
 // so that a text is told whole even when some of its rows were on
 // before: a row goes on into the next row of its box when the next's
@@ -85,16 +83,5 @@ void read_texts(const SCREEN_CELL cells[25][40], READ_SCREEN &s);
 // again, to say which of them is chosen. A box opened over told texts,
 // the rest staying, covers them: what of them shows beside it, and what
 // it uncovers as it closes, is not told again unless it changed. The
-// boxes still open are kept in now's covers. Returns the lines written.
-int read_tell(const READ_SCREEN &before, READ_SCREEN &now, FILE *out);
-
-// Starts the reading, its lines written to out.
-void read_start(FILE *out, const uint8_t (*glyphs)[8]);
-
-// Tells what has appeared if the frame has changed since last told:
-// first the name of a picture just drawn, if namer (when not null) gives
-// one, then the texts.
-void read_show(const char *(*namer)());
-
-// Writes a line of the backend's own (the bell's state).
-void read_say(const char *line);
+// boxes still open are kept in now's covers. Returns the lines told.
+int read_tell(const READ_SCREEN &before, READ_SCREEN &now, READ_LINE say);
