@@ -3,6 +3,8 @@
 #include "backends/host_clock.h"
 #include "platform/platform.h"
 
+#include <ctime>
+
 void host_clock_start(HOST_CLOCK &c, int64_t now_ns, uint32_t seconds_of_day)
 {
     c.start_ticks = (uint32_t)((uint64_t)seconds_of_day * PLAT_TIMER_HZ /
@@ -28,4 +30,11 @@ int64_t host_clock_next_tick(const HOST_CLOCK &c, int64_t ns)
     uint64_t us =
         ((done + 1) * 65536000000ull + PLAT_TIMER_HZ - 1) / PLAT_TIMER_HZ;
     return c.start_ns + (int64_t)us * 1000;
+}
+
+int64_t host_now_ns()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
 }

@@ -24,3 +24,6 @@ uint32_t host_clock_ticks(const HOST_CLOCK &c, int64_t ns);
 
 // The host time at which the count next changes after ns.
 int64_t host_clock_next_tick(const HOST_CLOCK &c, int64_t ns);
+
+// The host's monotonic time now, in nanoseconds.
+int64_t host_now_ns();

@@ -12,15 +12,7 @@
 // signal; posting a semaphore is allowed in a signal handler.
 static sem_t wake;
 
-// The clock: the BIOS count from the start.
-static HOST_CLOCK bios_clock;
-
-int64_t timer_now_ns()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
-}
+HOST_CLOCK timer_bios_clock;
 
 void timer_start()
 {
@@ -28,7 +20,7 @@ void timer_start()
     time_t now = time(nullptr);
     struct tm local;
     localtime_r(&now, &local);
-    host_clock_start(bios_clock, timer_now_ns(),
+    host_clock_start(timer_bios_clock, host_now_ns(),
                      local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
@@ -55,14 +47,4 @@ void timer_sleep_until(int64_t until)
     while (sem_clockwait(&wake, CLOCK_MONOTONIC, &ts) != 0 && errno == EINTR)
     {
     }
-}
-
-uint32_t timer_ticks_now()
-{
-    return host_clock_ticks(bios_clock, timer_now_ns());
-}
-
-int64_t timer_next_tick_ns()
-{
-    return host_clock_next_tick(bios_clock, timer_now_ns());
 }

@@ -68,13 +68,6 @@ static int restore_fd = 1;
 static struct termios reading_modes;
 static volatile sig_atomic_t continued;
 
-static int64_t now_ns()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
-}
-
 // Appends a terminfo string to the one that restores the terminal.
 static void add_restore(const char *capability)
 {
@@ -258,9 +251,9 @@ static void take_news()
 
 // Sleeps until the monotonic clock reads until, or input comes, or a
 // signal.
-static void sleep_until(int64_t until)
+static void sleep_until(int64_t until, int)
 {
-    int64_t now = now_ns();
+    int64_t now = host_now_ns();
     if (until <= now)
     {
         return;
@@ -297,38 +290,17 @@ static void sleep_until(int64_t until)
 }
 
 // A key wait watches nothing else, so it may sleep long.
-static void sleep_for_key()
-{
-    sleep_until(now_ns() + 250000000);
-}
+static HOST_WAITS waits = {take_news, sleep_until, host_now_ns, &bios_clock,
+                           250000000, 0, 0, 0xFFFFFFFF};
 
-static void sleep_for_tick()
-{
-    sleep_until(host_clock_next_tick(bios_clock, now_ns()));
-}
+void backend_keys_wanted() { host_keys_wanted(waits); }
 
-static uint32_t ticks_now()
-{
-    return host_clock_ticks(bios_clock, now_ns());
-}
-
-static HOST_WAITS waits = {take_news, sleep_for_key, sleep_for_tick,
-                           ticks_now, 0, 0, 0xFFFFFFFF};
-
-void backend_keys_wanted()
-{
-    host_keys_wanted(waits);
-}
-
-uint32_t plat_ticks()
-{
-    return host_ticks(waits);
-}
+uint32_t plat_ticks() { return host_ticks(waits); }
 
 void backend_speaker_changed(int)
 {
     int on = (pit_speaker.port61 & 3) == 3 && pit_speaker.divisor != 0;
-    int64_t now = now_ns();
+    int64_t now = host_now_ns();
     if (on && !sounding && bell_on && now - silent_since >= BELL_REST_NS)
     {
         if (mode == TERM_PICTURE)
@@ -480,8 +452,8 @@ int term_start(int how, const uint8_t (*glyphs)[8])
     time_t now = time(nullptr);
     struct tm local;
     localtime_r(&now, &local);
-    host_clock_start(bios_clock, now_ns(),
+    host_clock_start(bios_clock, host_now_ns(),
                      local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
-    silent_since = now_ns() - BELL_REST_NS;
+    silent_since = host_now_ns() - BELL_REST_NS;
     return 1;
 }

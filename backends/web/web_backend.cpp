@@ -77,11 +77,6 @@ static const char *players_dir;
 static HOST_CLOCK bios_clock;
 static unsigned saved_changes;
 
-static int64_t now_ns()
-{
-    return (int64_t)(emscripten_get_now() * 1e6);
-}
-
 // What the canvas shows: the frame in its colours at a size and shape.
 static FRAME_SEEN shown;
 static int shown_size[2];
@@ -151,40 +146,24 @@ static void take_news()
     show_frame();
 }
 
-// Suspends until a key comes or the count next moves.
-static void sleep_a_tick()
+// Suspends until host time until, or until a key comes; a wait for keys
+// alone is told to the page, which then counts as waiting.
+static void sleep_until(int64_t until, int for_key)
 {
-    int64_t now = now_ns();
-    double ms = (double)(host_clock_next_tick(bios_clock, now) - now) / 1e6;
-    page_sleep(ms > 0 ? ms : 0, 0);
+    double ms = (double)(until - host_now_ns()) / 1e6;
+    page_sleep(ms > 0 ? ms : 0, for_key);
 }
 
-// Suspends until a key comes: the program asks for nothing else. A
-// second at most, so that a wait never depends on a wake-up alone.
-static void sleep_for_a_key()
-{
-    page_sleep(1000, 1);
-}
+// A wait for keys alone sleeps a second at most, so that it never depends
+// on a wake-up alone. A key that comes during a wait on the clock ends
+// it: the program may be waiting for one as well, and sees it within the
+// frame.
+static HOST_WAITS waits = {take_news, sleep_until, host_now_ns, &bios_clock,
+                           1000000000, 1, 0, 0xFFFFFFFF};
 
-static uint32_t ticks_now()
-{
-    return host_clock_ticks(bios_clock, now_ns());
-}
+void backend_keys_wanted() { host_keys_wanted(waits); }
 
-// A key that comes during a wait on the clock ends it: the program may be
-// waiting for one as well, and sees it within the frame.
-static HOST_WAITS waits = {take_news, sleep_for_a_key, sleep_a_tick,
-                           ticks_now, 1, 0, 0xFFFFFFFF};
-
-void backend_keys_wanted()
-{
-    host_keys_wanted(waits);
-}
-
-uint32_t plat_ticks()
-{
-    return host_ticks(waits);
-}
+uint32_t plat_ticks() { return host_ticks(waits); }
 
 void backend_speaker_changed(int)
 {
@@ -218,7 +197,7 @@ void plat_exit(int code)
 void web_start(const char *players)
 {
     players_dir = players;
-    host_clock_start(bios_clock, now_ns(), (uint32_t)page_seconds_of_day());
+    host_clock_start(bios_clock, host_now_ns(), (uint32_t)page_seconds_of_day());
     page_start(players);
     saved_changes = dos_files_changes();
 }

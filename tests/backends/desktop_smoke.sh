@@ -115,10 +115,9 @@ key_at()
     xdotool key --window "$window" $1
 }
 
-# A new player starts a game; stopping at the first appointments page
-# saves it as a quit would: resumable, the month played. Once by a stop
-# signal, once by closing the window.
-new_game()
+# new_player: a new player, Ann, in the first slot, with sound and in
+# colour, at the choice of Game or Practice.
+new_player()
 {
     xdotool key --window "$window" Return
     shows "$window" "$snap/name.png" || fail "no name screen"
@@ -126,6 +125,15 @@ new_game()
     xdotool key --window "$window" Return
     key_at Return sound
     key_at Return monitor
+    shows "$window" "$snap/mode.png" || fail "no mode screen"
+}
+
+# A new player starts a game; stopping at the first appointments page
+# saves it as a quit would: resumable, the month played. Once by a stop
+# signal, once by closing the window.
+new_game()
+{
+    new_player
     key_at Return mode
     key_at Return career
     shows "$window" "$snap/month.png" "$appointments" ||
@@ -166,12 +174,7 @@ export HOME="$work" PULSE_SERVER="unix:$work/none" \
 start_game 2>"$work/sound.err"
 export SDL_AUDIODRIVER=dummy HOME="$home"
 unset PULSE_SERVER PIPEWIRE_REMOTE ALSA_CARD
-xdotool key --window "$window" Return
-shows "$window" "$snap/name.png" || fail "no name screen"
-xdotool type --window "$window" Ann
-xdotool key --window "$window" Return
-key_at Return sound
-key_at Return monitor
+new_player
 key_at "Down Return" mode
 key_at Return place
 key_at Return category

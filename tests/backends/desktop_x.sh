@@ -12,6 +12,15 @@
 
 xvfb=
 
+# Prints the absolute paths of the programs named, for a script that
+# changes folder.
+full_paths()
+{
+    for program in "$@"; do
+        printf '%s ' "$(readlink -f "$program")"
+    done
+}
+
 # Starts Xvfb at SIZE (WxH) on a display it finds free and returns once
 # it takes clients: Xvfb names the display on a pipe when it is ready.
 xvfb_start()
@@ -29,12 +38,31 @@ xvfb_start()
     export DISPLAY=":$xvfb_display"
 }
 
+# Ends the game of process id $pid, if any, before its servers.
+game_stop()
+{
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        pid=
+    fi
+}
+
 xvfb_stop()
 {
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
         xvfb=
+
+# Prints the absolute paths of the programs named, for a script that
+# changes folder.
+full_paths()
+{
+    for program in "$@"; do
+        printf '%s ' "$(readlink -f "$program")"
+    done
+}
     fi
 }
 

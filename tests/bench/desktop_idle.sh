@@ -8,21 +8,15 @@
 #
 #   tests/bench/desktop_idle.sh build/deportment [OTHER ...]
 set -eu
-games=
-for game in "$@"; do
-    games="$games $(readlink -f "$game")"
-done
 . "$(dirname "$0")/../backends/desktop_x.sh"
+games=$(full_paths "$@")
 work=$(mktemp -d)
 pid=
 pulse=
 cleanup()
 {
     # The game first, then the servers it uses.
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
+    game_stop
     if [ -n "$pulse" ]; then
         kill "$pulse" 2>/dev/null || true
         wait "$pulse" 2>/dev/null || true
@@ -95,9 +89,7 @@ measure()
          "of a core)"
     echo "  peak memory: $(awk '/VmHWM/ { print $2 / 1024 }' \
         /proc/$pid/status) MiB"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    game_stop
 }
 
 for sound in $sounds; do

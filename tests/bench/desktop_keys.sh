@@ -8,20 +8,14 @@
 set -eu
 tool=$(readlink -f "$1")
 shift
-games=
-for game in "$@"; do
-    games="$games $(readlink -f "$game")"
-done
 . "$(dirname "$0")/../backends/desktop_x.sh"
+games=$(full_paths "$@")
 work=$(mktemp -d)
 pid=
 cleanup()
 {
     # The game first, then its X server.
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
+    game_stop
     xvfb_stop
     rm -rf "$work"
 }
@@ -38,7 +32,5 @@ for game in $games; do
     roster_snap "$game" roster.png
     at_roster "$window" roster.png || { echo "$game: no roster"; exit 1; }
     echo "$game: $("$tool" "$window" 100)"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    game_stop
 done
