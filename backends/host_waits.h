@@ -11,18 +11,23 @@
 
 #pragma once
 
+#include "backends/host_clock.h"
+
 #include <cstdint>
 
 struct HOST_WAITS
 {
-    void (*take_news)();      // keys, a stop, the frame: at every poll
-    void (*sleep_for_key)();  // the wait for keys alone: until one may come
-    void (*sleep_for_tick)(); // until the count next moves, or sooner
-    uint32_t (*ticks)();      // the BIOS count now
-    int key_ends_tick_wait;   // 1: a key taken ends a wait on the clock,
-                              // which may be waiting for one as well
-    int empty_polls;          // empty looks at the keyboard in a row
-    uint32_t last_read;       // the count last given, 0xFFFFFFFF at first
+    void (*take_news)(); // keys, a stop, the frame: at every poll
+    // Sleeps until now_ns reads until, or sooner for a key, a stop or the
+    // host's own news; for_key is 1 in a wait for keys alone.
+    void (*sleep_until)(int64_t until, int for_key);
+    int64_t (*now_ns)();     // the host's monotonic time: host_now_ns
+    const HOST_CLOCK *clock; // the BIOS count on it
+    int64_t key_sleep_ns;    // a wait for keys alone sleeps this at most
+    int key_ends_tick_wait;  // 1: a key taken ends a wait on the clock,
+                             // which may be waiting for one as well
+    int empty_polls;         // empty looks at the keyboard in a row
+    uint32_t last_read;      // the count last given, 0xFFFFFFFF at first
 };
 
 // For backend_keys_wanted.

@@ -76,29 +76,16 @@ static void take_news_and_show()
     video_hand_over();
 }
 
+// A key, the close button or a stop signal ends a sleep early.
+static void sleep_until(int64_t until, int) { timer_sleep_until(until); }
+
 // A key wait watches nothing else, so it may sleep long.
-static void sleep_for_key()
-{
-    timer_sleep_until(timer_now_ns() + 250000000);
-}
+static HOST_WAITS waits = {take_news_and_show, sleep_until, host_now_ns,
+                           &timer_bios_clock, 250000000, 0, 0, 0xFFFFFFFF};
 
-static void sleep_for_tick()
-{
-    timer_sleep_until(timer_next_tick_ns());
-}
+void backend_keys_wanted() { host_keys_wanted(waits); }
 
-static HOST_WAITS waits = {take_news_and_show, sleep_for_key, sleep_for_tick,
-                           timer_ticks_now, 0, 0, 0xFFFFFFFF};
-
-void backend_keys_wanted()
-{
-    host_keys_wanted(waits);
-}
-
-uint32_t plat_ticks()
-{
-    return host_ticks(waits);
-}
+uint32_t plat_ticks() { return host_ticks(waits); }
 
 void plat_exit(int code)
 {

@@ -66,7 +66,7 @@ static void quiet_alsa()
 static void audio_callback(void *, Uint8 *stream, int len)
 {
     int stoppable = speaker_fill(player, speaker_queue, (float *)stream,
-                                 len / (int)sizeof(float), timer_now_ns());
+                                 len / (int)sizeof(float), host_now_ns());
     if (stoppable)
     {
         if (!audio_idle.exchange(1))
@@ -135,7 +135,7 @@ void backend_speaker_changed(int)
         return;
     }
     SPEAKER_EVENT e;
-    e.time = timer_now_ns();
+    e.time = host_now_ns();
     e.divisor = pit_speaker.divisor;
     e.on = (pit_speaker.port61 & 3) == 3 ? 1 : 0;
     speaker_queue_push(speaker_queue, e);

@@ -12,18 +12,12 @@
 // signal; posting a semaphore is allowed in a signal handler.
 static sem_t wake;
 
-// The clock: the BIOS count from the start.
-static HOST_CLOCK bios_clock;
-
-int64_t timer_now_ns()
-{
-    return host_now_ns();
-}
+HOST_CLOCK timer_bios_clock;
 
 void timer_start()
 {
     sem_init(&wake, 0, 0);
-    host_clock_start_local(bios_clock);
+    host_clock_start_local(timer_bios_clock);
 }
 
 void timer_wake()
@@ -49,14 +43,4 @@ void timer_sleep_until(int64_t until)
     while (sem_clockwait(&wake, CLOCK_MONOTONIC, &ts) != 0 && errno == EINTR)
     {
     }
-}
-
-uint32_t timer_ticks_now()
-{
-    return host_clock_ticks(bios_clock, timer_now_ns());
-}
-
-int64_t timer_next_tick_ns()
-{
-    return host_clock_next_tick(bios_clock, timer_now_ns());
 }

@@ -3,18 +3,16 @@
 
 #pragma once
 
-#include <cstdint>
+#include "backends/host_clock.h"
 
-// The host's monotonic clock in nanoseconds: the clock of the BIOS count,
-// of the port writes and of the sound card's buffers alike.
-int64_t timer_now_ns();
+#include <cstdint>
 
 // Starts the count at the local time of day, as the BIOS does at boot.
 void timer_start();
 
-// The BIOS count now, and the moment (ns) it next changes.
-uint32_t timer_ticks_now();
-int64_t timer_next_tick_ns();
+// The BIOS count on the host's monotonic clock (host_now_ns), the clock
+// of the port writes and of the sound card's buffers alike.
+extern HOST_CLOCK timer_bios_clock;
 
 // Sleeps the program's thread until the monotonic clock reads until (ns),
 // or timer_wake is called.

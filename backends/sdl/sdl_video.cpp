@@ -1,15 +1,14 @@
 // sdl_video.cpp -- the window, its picture, its title and its own keys.
 
 #include "backends/sdl/sdl_video.h"
-#include "platform/cga.h"
 #include "backends/frame_png.h"
+#include "backends/frame_seen.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_picture.h"
 #include "backends/sdl/sdl_backend.h"
 
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -29,42 +28,26 @@ static int square_pixels; // 0 the 4:3 shape, 1 square pixels
 static int must_draw;     // the window wants its picture again
 static uint64_t title_until; // ms at which a message in the title ends
 
-// What the window is to show: the frame and its four colours.
-struct SHOWN
-{
-    uint8_t frame[PLAT_FRAME_SIZE];
-    uint32_t rgb[4];
-};
-
 // The copy last handed over by the program, under shown_lock; the main
-// thread draws from its own copy, drawn.
+// thread draws from its own copy, drawn, once anything was handed over.
 static std::mutex shown_lock;
-static SHOWN handed;
-static SHOWN drawn;
-static int have_drawn; // 1 once anything was handed over to draw
+static FRAME_SEEN handed;
+static FRAME_SEEN drawn;
 
 // The main thread's event: a new picture was handed over.
 static Uint32 event_draw;
 static std::atomic<int> draw_told;
 
 // The program's thread: what it last handed over.
-static SHOWN posted;
-static int posted_any;
+static FRAME_SEEN posted;
 
 // Hands the frame in its colours to the main thread when it has changed.
 void video_hand_over()
 {
-    uint32_t rgb[4];
-    cga_colours(rgb);
-    const uint8_t *frame = plat_frame();
-    if (posted_any && memcmp(rgb, posted.rgb, sizeof rgb) == 0 &&
-        memcmp(frame, posted.frame, PLAT_FRAME_SIZE) == 0)
+    if (!frame_changed(posted))
     {
         return;
     }
-    posted_any = 1;
-    memcpy(posted.frame, frame, PLAT_FRAME_SIZE);
-    memcpy(posted.rgb, rgb, sizeof rgb);
     {
         std::lock_guard<std::mutex> hold(shown_lock);
         handed = posted;
@@ -74,7 +57,7 @@ void video_hand_over()
 
 static void draw()
 {
-    if (!have_drawn)
+    if (!drawn.any)
     {
         return; // nothing handed over yet: no picture to show
     }
@@ -255,7 +238,6 @@ int video_handle(const SDL_Event &e)
         draw_told = 0;
         std::lock_guard<std::mutex> hold(shown_lock);
         drawn = handed;
-        have_drawn = 1;
         must_draw = 1;
         return 1;
     }

@@ -15,7 +15,7 @@ static int64_t silent_since;
 
 void term_bell_start()
 {
-    silent_since = term_now_ns() - BELL_REST_NS;
+    silent_since = host_now_ns() - BELL_REST_NS;
 }
 
 void term_bell_toggle()
@@ -27,7 +27,7 @@ void term_bell_toggle()
 void backend_speaker_changed(int)
 {
     int on = (pit_speaker.port61 & 3) == 3 && pit_speaker.divisor != 0;
-    int64_t now = term_now_ns();
+    int64_t now = host_now_ns();
     if (on && !sounding && bell_on && now - silent_since >= BELL_REST_NS)
     {
         term_ring();

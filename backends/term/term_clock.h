@@ -1,16 +1,11 @@
-// term_clock.h -- the terminal's clock: the BIOS count from the host's
-// monotonic clock.
+// term_clock.h -- the terminal's clock: the BIOS count on the host's
+// monotonic clock (host_now_ns).
 
 #pragma once
 
-#include <cstdint>
+#include "backends/host_clock.h"
 
-// The host's monotonic clock in nanoseconds.
-int64_t term_now_ns();
-
-// Starts the count at the local time of day, as the BIOS does at boot.
+// The BIOS count, started at the local time of day as the BIOS does at
+// boot.
+extern HOST_CLOCK term_bios_clock;
 void term_clock_start();
-
-// The BIOS count now, and the moment (ns) it next changes.
-uint32_t term_ticks();
-int64_t term_next_tick();

@@ -42,9 +42,9 @@ static void take_news()
 
 // Sleeps until the monotonic clock reads until, or input comes, or a
 // signal.
-static void sleep_until(int64_t until)
+static void sleep_until(int64_t until, int)
 {
-    int64_t now = term_now_ns();
+    int64_t now = host_now_ns();
     if (until <= now)
     {
         return;
@@ -82,18 +82,8 @@ static void sleep_until(int64_t until)
 }
 
 // A key wait watches nothing else, so it may sleep long.
-static void sleep_for_key()
-{
-    sleep_until(term_now_ns() + 250000000);
-}
-
-static void sleep_for_tick()
-{
-    sleep_until(term_next_tick());
-}
-
-static HOST_WAITS waits = {take_news, sleep_for_key, sleep_for_tick,
-                           term_ticks, 0, 0, 0xFFFFFFFF};
+static HOST_WAITS waits = {take_news, sleep_until, host_now_ns,
+                           &term_bios_clock, 250000000, 0, 0, 0xFFFFFFFF};
 
 void backend_keys_wanted()
 {

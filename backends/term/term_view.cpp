@@ -2,8 +2,7 @@
 // and quadrant blocks.
 
 #include "backends/term/term_view.h"
-#include "platform/cga.h"
-#include "platform/platform.h"
+#include "backends/frame_seen.h"
 #include "platform/screen_text.h"
 #include "backends/term/term_cells.h"
 
@@ -18,8 +17,7 @@ static int colours; // the terminal's, 0 without colours
 static int bell_on = 1;
 
 // What was drawn last, to draw again only when something changed.
-static uint8_t shown_frame[PLAT_FRAME_SIZE];
-static uint32_t shown_rgb[4];
+static FRAME_SEEN shown;
 static int shown_lines = -1;
 static int shown_columns = -1;
 static int pairs_rgb_set;
@@ -187,17 +185,11 @@ static void draw_status(int y, int x)
 
 void view_show(int force)
 {
-    uint32_t rgb[4];
-    cga_colours(rgb);
-    const uint8_t *frame = plat_frame();
-    if (!force && LINES == shown_lines && COLS == shown_columns &&
-        memcmp(rgb, shown_rgb, sizeof rgb) == 0 &&
-        memcmp(frame, shown_frame, PLAT_FRAME_SIZE) == 0)
+    int changed = frame_changed(shown);
+    if (!changed && !force && LINES == shown_lines && COLS == shown_columns)
     {
         return;
     }
-    memcpy(shown_frame, frame, PLAT_FRAME_SIZE);
-    memcpy(shown_rgb, rgb, sizeof rgb);
     shown_lines = LINES;
     shown_columns = COLS;
     erase();
@@ -212,7 +204,7 @@ void view_show(int force)
         refresh();
         return;
     }
-    set_pairs(rgb);
+    set_pairs(shown.rgb);
     int columns = COLS >= 80 ? 2 : 1;
     int left = (COLS - 40 * columns) / 2;
     int top = (LINES - 25) / 2;

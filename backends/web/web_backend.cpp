@@ -4,19 +4,20 @@
 // The program runs on the page's own thread, built so that a call into
 // the page may suspend it until a promise settles. Every wait of the
 // program is a poll of the keyboard or the clock, so the polls are where
-// it gives the page its turn: a poll that finds no key and no new tick
-// suspends until a key comes or the count next moves (a wait for keys
+// it gives the page its turn: they wait as every host's do (host_waits),
+// suspending until a key comes or the count next moves (a wait for keys
 // alone, until a key comes), and while it is suspended the page takes
-// events and paints. Each poll first takes the
-// keys that have come, copies the player files to the browser's storage
-// when a save has changed them, and draws the frame on the canvas when it
-// has changed. The page's side of each call is in web_page.js.
+// events and paints. Each poll first takes the keys that have come,
+// copies the player files to the browser's storage when a save has
+// changed them, and draws the frame on the canvas when it has changed.
+// The page's side of each call is in web_page.js.
 
 #include "backends/web/web_backend.h"
 #include "platform/backend.h"
-#include "platform/cga.h"
 #include "platform/dos_files.h"
+#include "backends/frame_seen.h"
 #include "backends/host_clock.h"
+#include "backends/host_waits.h"
 #include "platform/keyboard.h"
 #include "backends/picture_scale.h"
 #include "platform/pit.h"
@@ -25,7 +26,6 @@
 
 #include <emscripten.h>
 
-#include <cstring>
 #include <vector>
 
 // The page's side.
@@ -75,19 +75,10 @@ EM_JS(int, page_seconds_of_day, (), {
 static void (*the_program)();
 static const char *players_dir;
 static HOST_CLOCK bios_clock;
-static int empty_polls;
-static uint32_t last_read = 0xFFFFFFFF;
 static unsigned saved_changes;
-static int keys_taken; // keys pushed since the start
-
-static int64_t now_ns()
-{
-    return (int64_t)(emscripten_get_now() * 1e6);
-}
 
 // What the canvas shows: the frame in its colours at a size and shape.
-static uint8_t shown_frame[PLAT_FRAME_SIZE];
-static uint32_t shown_rgb[4];
+static FRAME_SEEN shown;
 static int shown_size[2];
 static int shown_square = -1;
 static std::vector<uint32_t> picture;
@@ -96,17 +87,12 @@ static void show_frame()
 {
     int size[2];
     int square = page_view(size);
-    uint32_t rgb[4];
-    cga_colours(rgb);
-    const uint8_t *frame = plat_frame();
-    if (size[0] == shown_size[0] && size[1] == shown_size[1] &&
-        square == shown_square && memcmp(rgb, shown_rgb, sizeof rgb) == 0 &&
-        memcmp(frame, shown_frame, PLAT_FRAME_SIZE) == 0)
+    int changed = frame_changed(shown);
+    if (!changed && size[0] == shown_size[0] && size[1] == shown_size[1] &&
+        square == shown_square)
     {
         return;
     }
-    memcpy(shown_frame, frame, PLAT_FRAME_SIZE);
-    memcpy(shown_rgb, rgb, sizeof rgb);
     shown_size[0] = size[0];
     shown_size[1] = size[1];
     shown_square = square;
@@ -121,11 +107,11 @@ static void show_frame()
     uint32_t swapped[4];
     for (int i = 0; i < 4; i++)
     {
-        swapped[i] = (rgb[i] & 0x00FF00) | (rgb[i] >> 16 & 0xFF) |
-                     (rgb[i] & 0xFF) << 16;
+        uint32_t c = shown.rgb[i];
+        swapped[i] = (c & 0x00FF00) | (c >> 16 & 0xFF) | (c & 0xFF) << 16;
     }
     picture.resize((size_t)place.w * place.h);
-    picture_draw(frame, swapped, place.w, place.h, picture.data(),
+    picture_draw(shown.frame, swapped, place.w, place.h, picture.data(),
                  place.w * 4);
     page_show((const uint8_t *)picture.data(), place.x, place.y, place.w,
               place.h, size[0], size[1]);
@@ -148,7 +134,7 @@ static void take_news()
         int n = web_key_words(code, key, modifiers, words);
         for (int i = 0; i < n; i++)
         {
-            keys_taken += keyboard_push(words[i]);
+            keyboard_push(words[i]);
         }
     }
     if (dos_files_changes() != saved_changes)
@@ -160,55 +146,24 @@ static void take_news()
     show_frame();
 }
 
-// Suspends until a key comes or the count next moves.
-static void sleep_a_tick()
+// Suspends until host time until, or until a key comes; a wait for keys
+// alone is told to the page, which then counts as waiting.
+static void sleep_until(int64_t until, int for_key)
 {
-    int64_t now = now_ns();
-    double ms = (double)(host_clock_next_tick(bios_clock, now) - now) / 1e6;
-    page_sleep(ms > 0 ? ms : 0, 0);
+    double ms = (double)(until - host_now_ns()) / 1e6;
+    page_sleep(ms > 0 ? ms : 0, for_key);
 }
 
-// Suspends until a key comes: the program asks for nothing else. A
-// second at most, so that a wait never depends on a wake-up alone.
-static void sleep_for_a_key()
-{
-    page_sleep(1000, 1);
-}
+// A wait for keys alone sleeps a second at most, so that it never depends
+// on a wake-up alone. A key that comes during a wait on the clock ends
+// it: the program may be waiting for one as well, and sees it within the
+// frame.
+static HOST_WAITS waits = {take_news, sleep_until, host_now_ns, &bios_clock,
+                           1000000000, 1, 0, 0xFFFFFFFF};
 
-void backend_keys_wanted()
-{
-    take_news();
-    // The first empty look takes what has come; the next ones, with no
-    // look at the clock between, wait for a key alone.
-    if (keyboard_count() == 0 && empty_polls++ > 0)
-    {
-        sleep_for_a_key();
-        take_news();
-    }
-    if (keyboard_count() > 0)
-    {
-        empty_polls = 0;
-    }
-}
+void backend_keys_wanted() { host_keys_wanted(waits); }
 
-uint32_t plat_ticks()
-{
-    take_news();
-    empty_polls = 0;
-    uint32_t t = host_clock_ticks(bios_clock, now_ns());
-    // Asked again within the same tick: the program is waiting, so wait
-    // until the count moves, or until a key comes that it may be waiting
-    // for as well.
-    int keys = keys_taken;
-    while (t == last_read && keys_taken == keys)
-    {
-        sleep_a_tick();
-        take_news();
-        t = host_clock_ticks(bios_clock, now_ns());
-    }
-    last_read = t;
-    return t;
-}
+uint32_t plat_ticks() { return host_ticks(waits); }
 
 void backend_speaker_changed(int)
 {
@@ -242,7 +197,7 @@ void plat_exit(int code)
 void web_start(const char *players)
 {
     players_dir = players;
-    host_clock_start(bios_clock, now_ns(), (uint32_t)page_seconds_of_day());
+    host_clock_start(bios_clock, host_now_ns(), (uint32_t)page_seconds_of_day());
     page_start(players);
     saved_changes = dos_files_changes();
 }

@@ -12,19 +12,19 @@ headless=$2
 data=$3
 close_window=$4
 
-for tool in Xvfb xdotool import convert openbox; do
+for tool in Xvfb xdotool xprop import convert openbox; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
+. "$(dirname "$0")/desktop_x.sh"
 
 work=$(mktemp -d)
-xvfb=
 wm=
 pid=
 cleanup()
 {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,71 +44,100 @@ term=$(sed -n 's/.*run: \(.*deportment-term\)$/\1/p' "$work/err")
 [ -n "$term" ] || fail "no word of the terminal game: $(cat "$work/err")"
 (cd / && [ -x "$term" ]) || fail "the terminal game it names: $term"
 
-display=:$(( $$ % 400 + 100 ))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-# Until the server answers (a busy machine starts it slowly), 20 s at most.
-for i in $(seq 1 200); do
-    DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg"
+# The screens on the way to a Game and to a Practice quiz, as the
+# headless driver draws them; the Game's first appointments page is
+# looked at only in its window, which the month's border picture leaves
+# alone.
+mkdir "$work/run" "$work/snaps"
+cp "$data"/* "$work/run/"
+echo 'SNAP roster RET SNAP name "Ann" RET SNAP sound RET SNAP monitor' \
+     'RET SNAP mode RET SNAP career RET SNAP month' |
+    "$headless" --dir "$work/run" --snap-dir "$work/snaps" >/dev/null ||
+    [ $? = 3 ] || fail "the headless driver"
+mkdir "$work/run2"
+cp "$data"/* "$work/run2/"
+echo 'RET "Ann" RET RET RET DOWN RET SNAP place RET SNAP category' |
+    "$headless" --dir "$work/run2" --snap-dir "$work/snaps" >/dev/null ||
+    [ $? = 3 ] || fail "the headless driver"
+snap=$work/snaps
+appointments=176x96+72+0
+
+xvfb_start 1280x1024
+export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg"
 cd "$work"
+
+# start_game: the game and its window, waiting at the roster.
+start_game()
+{
+    "$game" &
+    pid=$!
+    window=$(game_window)
+    [ -n "$window" ] || fail "no window"
+    shows "$window" "$snap/roster.png" ||
+        fail "the roster differs from the headless driver's"
+}
 
 "$game" &
 pid=$!
-window=
-for i in $(seq 1 400); do
-    window=$(xdotool search --name '^deportment' 2>/dev/null | head -n 1) &&
-        [ -n "$window" ] && break
-    sleep 0.05
-done
+window=$(game_window)
 [ -n "$window" ] || fail "no window"
-sleep 0.5
-import -window root title.png
-mean=$(convert title.png -format '%[fx:mean]' info:)
-awk "BEGIN { exit !($mean > 0.01) }" || fail "the title is not shown"
-
+# The title: the window's picture comes up.
+for i in $(seq 1 500); do
+    import -window root title.png
+    awk "BEGIN { exit !($(convert title.png -format '%[fx:mean]' info:) \
+        > 0.01) }" && break
+    [ "$i" -lt 500 ] || fail "the title is not shown"
+done
 # After the title's two seconds, the roster: the game's own screenshot of
 # it is the headless driver's, pixel for pixel.
-sleep 2.5
-import -window root root.png
-[ "$(convert root.png -format %k info:)" -ge 3 ] || fail "no roster"
-xdotool key --window "$window" F12
-sleep 0.5
-shot=$(ls deportment-*.png 2>/dev/null | head -n 1)
-[ -n "$shot" ] || fail "no screenshot"
-mkdir run
-cp "$data"/* run/
-echo "SNAP headless ESC RET" | "$headless" --dir run --snap-dir . >/dev/null
-[ "$(convert "$shot" rgb:- | md5sum)" = \
-  "$(convert headless.png rgb:- | md5sum)" ] || fail "the roster differs"
+shows "$window" "$snap/roster.png" ||
+    fail "the roster differs from the headless driver's"
 
 # A bare X server has no window manager to make the window fullscreen:
-# F11 and Alt+Enter leave the picture as it is, and so does F11 again.
+# F11 and Alt+Enter say so in the title and leave the picture as it is,
+# and so does F11 again.
 import -window root before.png
 for k in F11 alt+Return F11; do
+    shot "$window" >/dev/null
     xdotool key --window "$window" "$k"
-    sleep 0.5
+    titled "$window" "deportment - fullscreen needs a window manager" ||
+        fail "$k without a window manager: $(xdotool getwindowname "$window")"
     import -window root after.png
     [ "$(convert before.png rgb:- | md5sum)" = \
       "$(convert after.png rgb:- | md5sum)" ] ||
         fail "$k without a window manager changed the picture"
 done
 
+# key_at KEYS SCREEN: KEYS once the window shows SCREEN (a snap's name).
+key_at()
+{
+    shows "$window" "$snap/$2.png" || fail "no $2 screen"
+    xdotool key --window "$window" $1
+}
+
+# new_player: a new player, Ann, in the first slot, with sound and in
+# colour, at the choice of Game or Practice.
+new_player()
+{
+    xdotool key --window "$window" Return
+    shows "$window" "$snap/name.png" || fail "no name screen"
+    xdotool type --window "$window" Ann
+    xdotool key --window "$window" Return
+    key_at Return sound
+    key_at Return monitor
+    shows "$window" "$snap/mode.png" || fail "no mode screen"
+}
+
 # A new player starts a game; stopping at the first appointments page
 # saves it as a quit would: resumable, the month played. Once by a stop
 # signal, once by closing the window.
 new_game()
 {
-    xdotool key --window "$window" Return
-    sleep 0.2
-    xdotool type --window "$window" Ann
-    for k in Return Return Return Return Return; do
-        sleep 0.3
-        xdotool key --window "$window" "$k"
-    done
-    sleep 1
+    new_player
+    key_at Return mode
+    key_at Return career
+    shows "$window" "$snap/month.png" "$appointments" ||
+        fail "no appointments page"
 }
 check_saved()
 {
@@ -119,19 +148,6 @@ check_saved()
     [ "$resumable" = 1 ] || fail "$1: resumable is $resumable"
     [ "$month" = 1 ] || fail "$1: month is $month"
     rm -f "$file"
-}
-start_game()
-{
-    "$game" &
-    pid=$!
-    window=
-    for i in $(seq 1 400); do
-        window=$(xdotool search --name '^deportment' 2>/dev/null |
-            head -n 1) && [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || fail "no window"
-    sleep 2.5
 }
 
 new_game
@@ -150,7 +166,7 @@ check_saved "closed window"
 # With no sound device, SDL left to choose and finding no sound server
 # and no card, the game says once, in one line, that it plays without
 # sound when it first sounds, and libasound says nothing. Practice, then
-# answers until it has sounded, and a few more.
+# answers until it has sounded, and three more, each seen to move on.
 home=${HOME:-}
 unset SDL_AUDIODRIVER
 export HOME="$work" PULSE_SERVER="unix:$work/none" \
@@ -158,21 +174,23 @@ export HOME="$work" PULSE_SERVER="unix:$work/none" \
 start_game 2>"$work/sound.err"
 export SDL_AUDIODRIVER=dummy HOME="$home"
 unset PULSE_SERVER PIPEWIRE_REMOTE ALSA_CARD
-xdotool key --window "$window" Return
-sleep 0.2
-xdotool type --window "$window" Ann
-for k in Return Return Return Down Return Return Return; do
-    sleep 0.3
-    xdotool key --window "$window" "$k"
-done
+new_player
+key_at "Down Return" mode
+key_at Return place
+key_at Return category
+# answer: a typed "a" or a choice, then the screen moves on.
+answer()
+{
+    before=$(shot "$window")
+    xdotool key --window "$window" a Return
+    shows_other_than "$window" "$before" || fail "no answer taken"
+}
 for i in $(seq 1 60); do
     [ -s "$work/sound.err" ] && break
-    sleep 0.5
-    xdotool key --window "$window" a Return
+    answer
 done
 for i in 1 2 3; do
-    sleep 0.5
-    xdotool key --window "$window" a Return
+    answer
 done
 kill -TERM "$pid"
 wait "$pid" || fail "did not exit 0 on a stop signal without sound"
@@ -188,23 +206,35 @@ rm -f "$work"/xdg/deportment/*.toe
 # back.
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 1
+# Until it names its own window on the root window.
+for i in $(seq 1 500); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x' && break
+    [ "$i" -lt 500 ] || fail "no window manager"
+    sleep 0.02
+done
 start_game
 picture()
 {
     import -window root shot.png
     convert shot.png -trim -format '%w %h %X %Y' info:
 }
+# until_picture PATTERN: until the screen's picture matches it, 10 s at
+# most.
+until_picture()
+{
+    for i in $(seq 1 200); do
+        case "$(picture)" in
+        $1) return 0 ;;
+        esac
+        sleep 0.05
+    done
+    return 1
+}
 windowed=$(picture)
 xdotool key --window "$window" F11
-sleep 1
-case "$(picture)" in
-"1280 "*" +0 "*) ;;
-*) fail "F11 with a window manager: $(picture)" ;;
-esac
+until_picture "1280 * +0 *" || fail "F11 with a window manager: $(picture)"
 xdotool key --window "$window" F11
-sleep 1
-[ "$(picture)" = "$windowed" ] || fail "F11 again: $(picture)"
+until_picture "$windowed" || fail "F11 again: $(picture)"
 kill -TERM "$pid"
 wait "$pid" || fail "did not exit 0 on a stop signal"
 pid=

@@ -8,31 +8,25 @@
 #
 #   tests/bench/desktop_idle.sh build/deportment [OTHER ...]
 set -eu
-games=
-for game in "$@"; do
-    games="$games $(readlink -f "$game")"
-done
+. "$(dirname "$0")/../backends/desktop_x.sh"
+games=$(full_paths "$@")
 work=$(mktemp -d)
-display=:$(( $$ % 400 + 500 ))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 pid=
 pulse=
 cleanup()
 {
     # The game first, then the servers it uses.
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    game_stop
+    if [ -n "$pulse" ]; then
+        kill "$pulse" 2>/dev/null || true
+        wait "$pulse" 2>/dev/null || true
     fi
-    for server in $pulse $xvfb; do
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    done
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display" XDG_DATA_HOME="$work"
+xvfb_start 1920x1080
+export XDG_DATA_HOME="$work"
 cd "$work"
 
 sounds="none dummy"
@@ -46,8 +40,12 @@ if command -v pulseaudio >/dev/null; then
         >/dev/null 2>&1 &
     pulse=$!
     sounds="$sounds pulseaudio"
+    # Until it takes clients on its socket.
+    for i in $(seq 1 500); do
+        [ -S "$work/pulse/native" ] && break
+        sleep 0.02
+    done
 fi
-sleep 1
 
 # The window's mean brightness, 0-1.
 brightness()
@@ -67,12 +65,8 @@ measure()
     start=$(date +%s%N)
     SDL_AUDIODRIVER=$driver PULSE_SERVER="unix:$work/pulse/native" "$game" &
     pid=$!
-    window=
-    until [ -n "$window" ]; do
-        window=$(xdotool search --name '^deportment' 2>/dev/null |
-            head -n 1) || true
-        [ -n "$window" ] || sleep 0.005
-    done
+    window=$(game_window 0.005)
+    [ -n "$window" ] || { echo "$game: no window"; exit 1; }
     made=$(date +%s%N)
     # The title itself: the first look at the window that is not black.
     # A look takes a while, so the time is when it was done.
@@ -81,7 +75,8 @@ measure()
             { echo "$game: the title never showed"; exit 1; }
     done
     shown=$(date +%s%N)
-    sleep 3 # past the title's two seconds, at the roster
+    roster_snap "$game" roster.png
+    at_roster "$window" roster.png || { echo "$game: no roster"; exit 1; }
     hz=$(getconf CLK_TCK)
     a=$(awk '{ print $14 + $15 }' /proc/$pid/stat)
     sleep 20
@@ -94,9 +89,7 @@ measure()
          "of a core)"
     echo "  peak memory: $(awk '/VmHWM/ { print $2 / 1024 }' \
         /proc/$pid/status) MiB"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    game_stop
 }
 
 for sound in $sounds; do

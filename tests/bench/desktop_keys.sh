@@ -8,43 +8,29 @@
 set -eu
 tool=$(readlink -f "$1")
 shift
-games=
-for game in "$@"; do
-    games="$games $(readlink -f "$game")"
-done
+. "$(dirname "$0")/../backends/desktop_x.sh"
+games=$(full_paths "$@")
 work=$(mktemp -d)
-display=:$(( $$ % 400 + 500 ))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 pid=
 cleanup()
 {
     # The game first, then its X server.
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    game_stop
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work"
+xvfb_start 1920x1080
+export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work"
 cd "$work"
 
 for game in $games; do
     "$game" &
     pid=$!
-    window=
-    until [ -n "$window" ]; do
-        window=$(xdotool search --name '^deportment' 2>/dev/null |
-            head -n 1) || true
-        sleep 0.05
-    done
-    sleep 4 # past the title's two seconds, at the roster
+    window=$(game_window)
+    [ -n "$window" ] || { echo "$game: no window"; exit 1; }
+    roster_snap "$game" roster.png
+    at_roster "$window" roster.png || { echo "$game: no roster"; exit 1; }
     echo "$game: $("$tool" "$window" 100)"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    game_stop
 done
