@@ -17,6 +17,8 @@ PACKAGES="cmake g++ make pkg-config libpng-dev libsdl2-dev libx11-dev
     libncurses-dev"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
     openbox libxtst-dev libxdamage-dev pulseaudio"
+# The layout check: Debian's clang-format.
+TEST_PACKAGES="$TEST_PACKAGES clang-format"
 # The terminal game's tests: a terminal multiplexer to play it in.
 TEST_PACKAGES="$TEST_PACKAGES tmux"
 # The Debian package's test: its dependencies found, its files read and

@@ -15,16 +15,15 @@ int frame_png_write(const char *path)
 }
 
 int frame_png_write_of(const char *path, const uint8_t *bytes,
-                      const uint32_t rgb[4])
+                       const uint32_t rgb[4])
 {
     FILE *f = fopen(path, "wb");
     if (!f)
     {
         return -1;
     }
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
-                                nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr,
+                                              nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png)))
     {
@@ -33,9 +32,8 @@ int frame_png_write_of(const char *path, const uint8_t *bytes,
         return -1;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, 320, 200, 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, 320, 200, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     uint8_t row[320 * 3];
     for (int y = 0; y < 200; y++)
@@ -53,4 +51,3 @@ int frame_png_write_of(const char *path, const uint8_t *bytes,
     png_destroy_write_struct(&png, &info);
     return fclose(f) == 0 ? 1 : -1;
 }
-

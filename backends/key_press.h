@@ -31,8 +31,8 @@ enum KEYPAD_KIND
 
 struct KEY_PRESS
 {
-    int scan;      // PC scan code of the key's place, 0 for none
-    int letter;    // 'a'-'z' the layout puts on the key, else 0
+    int scan;   // PC scan code of the key's place, 0 for none
+    int letter; // 'a'-'z' the layout puts on the key, else 0
     int shift, ctrl, alt, num_lock; // 1 while held or on; alt is the left
                                     // Alt, the right being AltGr
     KEYPAD_KIND keypad;

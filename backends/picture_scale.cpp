@@ -131,8 +131,8 @@ void picture_draw(const uint8_t *frame, const uint32_t rgb[4], int w, int h,
         const uint32_t *b = scaled(s.first + 1);
         for (int i = 0; i < w; i++)
         {
-            out[i] = 0xFF000000 |
-                     blend(a[i] & 0xFFFFFF, b[i] & 0xFFFFFF, s.share);
+            out[i] =
+                0xFF000000 | blend(a[i] & 0xFFFFFF, b[i] & 0xFFFFFF, s.share);
         }
     }
 }

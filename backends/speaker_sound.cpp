@@ -1,5 +1,5 @@
-// speaker_sound.cpp -- band-limited square wave, a speaker cone's filter, and the
-// player that places each port write on its own sample.
+// speaker_sound.cpp -- band-limited square wave, a speaker cone's filter, and
+// the player that places each port write on its own sample.
 
 #include "backends/speaker_sound.h"
 
@@ -163,8 +163,8 @@ int64_t speaker_frame_at(const SPEAKER_PLAYER &p, int64_t t)
     return p.anchor_frame + (int64_t)std::floor(samples);
 }
 
-int speaker_fill(SPEAKER_PLAYER &p, SPEAKER_QUEUE &q, float *out,
-                 int frames, int64_t now)
+int speaker_fill(SPEAKER_PLAYER &p, SPEAKER_QUEUE &q, float *out, int frames,
+                 int64_t now)
 {
     // A card starting up takes its first buffers at once; the line is
     // placed from the first buffer asked for after a wait, so that it

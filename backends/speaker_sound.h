@@ -1,10 +1,10 @@
 // speaker_sound.h -- the PC speaker's sound, made sample by sample.
 //
 // Timer channel 2 drives the speaker with a square wave of
-// PLAT_TIMER_HZ / divisor Hz while both gate bits of port 61h are set. The square is made
-// band-limited (each step smoothed over a sample by a polynomial, so no
-// alias folds back into the audible band), faded in and out over two
-// milliseconds so that switching never clicks, and then filtered as a
+// PLAT_TIMER_HZ / divisor Hz while both gate bits of port 61h are set. The
+// square is made band-limited (each step smoothed over a sample by a
+// polynomial, so no alias folds back into the audible band), faded in and out
+// over two milliseconds so that switching never clicks, and then filtered as a
 // small speaker cone sounds: a high-pass near 120 Hz and a low-pass near
 // 4.5 kHz.
 //
@@ -24,12 +24,12 @@ constexpr double SPEAKER_CLOCK = PLAT_TIMER_HZ;
 
 struct SPEAKER
 {
-    double rate;     // samples a second
-    double phase;    // of the square, 0-1
-    double level;    // fade, 0 silent to 1 sounding
-    double hp_in;    // high-pass: last input and output
+    double rate;  // samples a second
+    double phase; // of the square, 0-1
+    double level; // fade, 0 silent to 1 sounding
+    double hp_in; // high-pass: last input and output
     double hp_out;
-    double lp1;      // two low-pass stages
+    double lp1; // two low-pass stages
     double lp2;
     uint16_t divisor; // channel 2's divisor
     int on;           // both gate bits set
@@ -90,14 +90,14 @@ void speaker_queue_pop(SPEAKER_QUEUE &q);
 struct SPEAKER_PLAYER
 {
     SPEAKER speaker;
-    int64_t next;          // first sample of the next buffer
-    int64_t margin;        // samples a buffer may be asked for early
-    int64_t last_call;     // host time of the last buffer asked for
-    int primed;            // 1 once the card has asked after a wait
-    int anchored;          // 1 while the line is placed
-    int64_t anchor_time;   // a host time on the line
-    int64_t anchor_frame;  // and its sample
-    int64_t quiet;         // samples made settled with nothing waiting
+    int64_t next;         // first sample of the next buffer
+    int64_t margin;       // samples a buffer may be asked for early
+    int64_t last_call;    // host time of the last buffer asked for
+    int primed;           // 1 once the card has asked after a wait
+    int anchored;         // 1 while the line is placed
+    int64_t anchor_time;  // a host time on the line
+    int64_t anchor_frame; // and its sample
+    int64_t quiet;        // samples made settled with nothing waiting
 };
 
 // How much earlier than its time the sound card may ask for a buffer
@@ -116,5 +116,5 @@ int64_t speaker_frame_at(const SPEAKER_PLAYER &p, int64_t t);
 // Fills one buffer of frames samples asked for at host time now, each
 // waiting write at its own sample. 1 once the speaker has been silent and
 // settled for the hold with nothing waiting: the device may be stopped.
-int speaker_fill(SPEAKER_PLAYER &p, SPEAKER_QUEUE &q, float *out,
-                 int frames, int64_t now);
+int speaker_fill(SPEAKER_PLAYER &p, SPEAKER_QUEUE &q, float *out, int frames,
+                 int64_t now);

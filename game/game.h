@@ -59,8 +59,8 @@ extern WND message_line;
 
 enum QUESTION_PLACE
 {
-    QUESTION_WIDE = 0,   // columns 1-38
-    QUESTION_NARROW = 1  // columns 1-15, beside a scene picture
+    QUESTION_WIDE = 0,  // columns 1-38
+    QUESTION_NARROW = 1 // columns 1-15, beside a scene picture
 };
 
 // The three answers of a choice question in the order they are offered.

@@ -20,8 +20,12 @@
 
 #include <cstring>
 
-static WND quit_wnd = {.x1 = 1, .y1 = 8, .x2 = 18, .y2 = 12,
-                       .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+static WND quit_wnd = {.x1 = 1,
+                       .y1 = 8,
+                       .x2 = 18,
+                       .y2 = 12,
+                       .flags = WND_SAVE | WND_FRAME,
+                       .style = ATTR_INVERSE,
                        .colour = 3};
 static const char *const QUIT_ITEMS[2] = {" Continue", " Quit   "};
 static MENU quit_menu = {.wnd = &quit_wnd,
@@ -109,9 +113,9 @@ static void written_invitation()
               item_text(appointment_file, INVITATION_ITEM + player.month));
     show_question(invitation, QUESTION_WIDE);
     char keyword[TEXT_SIZE];
-    copy_item(keyword, sizeof keyword,
-              item_text(appointment_file,
-                        INVITATION_KEYWORD_ITEM + player.month));
+    copy_item(
+        keyword, sizeof keyword,
+        item_text(appointment_file, INVITATION_KEYWORD_ITEM + player.month));
     // A right reply earns its point in judge_typed; the counters of the
     // quiz are not touched.
     judge_typed(keyword);
@@ -170,9 +174,8 @@ void add_points(int points)
 
 // The boss's answer order: slots of a boss record (0 the right answer)
 // shown at positions 1-3. Kept from one boss question to the next.
-static uint8_t boss_answer_order[3] = {FIRST_ANSWER_ORDER[0],
-                                       FIRST_ANSWER_ORDER[1],
-                                       FIRST_ANSWER_ORDER[2]};
+static uint8_t boss_answer_order[3] = {
+    FIRST_ANSWER_ORDER[0], FIRST_ANSWER_ORDER[1], FIRST_ANSWER_ORDER[2]};
 
 void boss_question()
 {
@@ -191,8 +194,7 @@ void boss_question()
     {
         int slot = boss_answer_order[p - 1];
         // The answers are shown where they stand in the career texts.
-        answer_list[p - 1] =
-            indexed_item(career_text_file, record[2 + slot]);
+        answer_list[p - 1] = indexed_item(career_text_file, record[2 + slot]);
         if (slot == 0)
         {
             right = p;
@@ -240,8 +242,8 @@ void run_set()
     }
     else
     {
-        question_file = player.abroad ? NATIONAL_FILES + player.country
-                                      : player.category;
+        question_file =
+            player.abroad ? NATIONAL_FILES + player.country : player.category;
     }
     if (load_question_text(question_file) < 0)
     {

@@ -10,9 +10,9 @@
 
 enum PICTURE_KIND
 {
-    PICTURE_FULL,   // the whole screen
-    PICTURE_PANEL,  // the place panel
-    PICTURE_FIGURE  // a figure's frame
+    PICTURE_FULL,  // the whole screen
+    PICTURE_PANEL, // the place panel
+    PICTURE_FIGURE // a figure's frame
 };
 
 struct PICTURE_PLACE

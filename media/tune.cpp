@@ -6,14 +6,14 @@
 
 // Each answer tune ends with a rest of 10 units: the pause after it
 // belongs to the tune.
-const uint8_t TUNE_RIGHT1[] = {0x46, 1, 0x4B, 1, 0x4F, 1, 0x56, 2, 0x58, 1,
-                               0x5A, 1, 0x58, 1, 0x56, 1, 0x00, 10, 0, 0};
-const uint8_t TUNE_RIGHT2[] = {0x41, 1, 0x3B, 1, 0x3A, 1, 0x41, 1,
-                               0x46, 1, 0x00, 10, 0,    0};
-const uint8_t TUNE_RIGHT3[] = {0x46, 1, 0x4B, 1, 0x4F, 1, 0x4D, 1,
-                               0x4B, 1, 0x00, 10, 0,    0};
-const uint8_t TUNE_RIGHT4[] = {0x49, 1, 0x4D, 1, 0x49, 1, 0x4D, 1,
-                               0x54, 1, 0x00, 10, 0,    0};
+const uint8_t TUNE_RIGHT1[] = {0x46, 1, 0x4B, 1, 0x4F, 1, 0x56, 2,  0x58, 1,
+                               0x5A, 1, 0x58, 1, 0x56, 1, 0x00, 10, 0,    0};
+const uint8_t TUNE_RIGHT2[] = {0x41, 1,    0x3B, 1,    0x3A, 1, 0x41,
+                               1,    0x46, 1,    0x00, 10,   0, 0};
+const uint8_t TUNE_RIGHT3[] = {0x46, 1,    0x4B, 1,    0x4F, 1, 0x4D,
+                               1,    0x4B, 1,    0x00, 10,   0, 0};
+const uint8_t TUNE_RIGHT4[] = {0x49, 1,    0x4D, 1,    0x49, 1, 0x4D,
+                               1,    0x54, 1,    0x00, 10,   0, 0};
 const uint8_t TUNE_WRONG1[] = {0x3D, 1, 0x3B, 1, 0x3A, 2, 0x00, 10, 0, 0};
 const uint8_t TUNE_WRONG2[] = {0x3B, 2, 0x3A, 3, 0x00, 10, 0, 0};
 const uint8_t TUNE_SILENCE[] = {0x00, 16, 0, 0};

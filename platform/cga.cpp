@@ -85,8 +85,7 @@ void cga_colours(uint32_t rgb[4])
     cga_colour_numbers(numbers);
     for (int i = 0; i < 4; i++)
     {
-        rgb[i] = cga_video.green ? CGA_GREEN[numbers[i]]
-                                  : CGA_RGB[numbers[i]];
+        rgb[i] = cga_video.green ? CGA_GREEN[numbers[i]] : CGA_RGB[numbers[i]];
     }
 }
 
@@ -111,8 +110,8 @@ void plat_set_cursor(uint8_t row, uint8_t col)
 void plat_scroll_up(uint8_t lines, uint8_t fill, uint8_t top, uint8_t left,
                     uint8_t bottom, uint8_t right)
 {
-    if (cga_video.mode != 0x04 || top > bottom || left > right ||
-        bottom > 24 || right > 39)
+    if (cga_video.mode != 0x04 || top > bottom || left > right || bottom > 24 ||
+        right > 39)
     {
         return;
     }

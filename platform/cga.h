@@ -20,7 +20,7 @@ struct CGA_VIDEO
     uint8_t cursor_row;
     uint8_t cursor_col;
     const uint8_t *graphics_chars; // shapes of codes 128-255, or null
-    uint8_t green;        // 1 when a green monochrome monitor is attached
+    uint8_t green; // 1 when a green monochrome monitor is attached
 };
 
 extern CGA_VIDEO cga_video;

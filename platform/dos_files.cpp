@@ -313,8 +313,7 @@ int plat_file_write(int handle, const void *buffer, uint16_t count)
     int total = 0;
     while (total < count)
     {
-        ssize_t n =
-            write(fd, (const uint8_t *)buffer + total, count - total);
+        ssize_t n = write(fd, (const uint8_t *)buffer + total, count - total);
         if (n <= 0)
         {
             // A full disk writes short; DOS reports the bytes written.

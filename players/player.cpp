@@ -24,10 +24,10 @@ static_assert(OFF_ANSWERED + ANSWERED_SIZE == PLAYER_SIZE);
 static int16_t *number_field(PLAYER &p, int i)
 {
     int16_t *const FIELDS[16] = {
-        &p.monitor,     &p.resumable,  &p.mode,        &p.country,
-        &p.category,    &p.abroad,     &p.career,      &p.steps,
-        &p.month,       &p.career_copy, &p.tips_shown, &p.boss_passed,
-        &p.sound,       &p.score,      &p.asked_total, &p.correct_total,
+        &p.monitor,  &p.resumable,   &p.mode,        &p.country,
+        &p.category, &p.abroad,      &p.career,      &p.steps,
+        &p.month,    &p.career_copy, &p.tips_shown,  &p.boss_passed,
+        &p.sound,    &p.score,       &p.asked_total, &p.correct_total,
     };
     return FIELDS[i];
 }
@@ -50,9 +50,8 @@ void player_unpack(const uint8_t image[PLAYER_SIZE], PLAYER &p)
     memcpy(p.name, image + OFF_NAME, PLAYER_NAME_SIZE);
     for (int i = 0; i < 16; i++)
     {
-        *number_field(p, i) =
-            (int16_t)(image[OFF_NUMBERS + 2 * i] |
-                      image[OFF_NUMBERS + 2 * i + 1] << 8);
+        *number_field(p, i) = (int16_t)(image[OFF_NUMBERS + 2 * i] |
+                                        image[OFF_NUMBERS + 2 * i + 1] << 8);
     }
     memcpy(p.answered, image + OFF_ANSWERED, ANSWERED_SIZE);
 }

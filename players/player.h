@@ -19,15 +19,15 @@ constexpr int MONTHS = 12;         // months of a Game's year
 struct PLAYER
 {
     char name[PLAYER_NAME_SIZE]; // 1-15 characters, a space, NUL
-    int16_t monitor;       // 0 colour, 1 green
-    int16_t resumable;     // 1: the last game can be resumed
-    int16_t mode;          // 0 Game, 1 Practice
-    int16_t country;       // last country chosen, 0-19
-    int16_t category;      // last category chosen, 0-16
-    int16_t abroad;        // 0 National, 1 International questions
-    int16_t career;        // 0-7
-    int16_t steps;         // career steps reached, 0-5
-    int16_t month;         // 0-11; 12 once the time is up
+    int16_t monitor;             // 0 colour, 1 green
+    int16_t resumable;           // 1: the last game can be resumed
+    int16_t mode;                // 0 Game, 1 Practice
+    int16_t country;             // last country chosen, 0-19
+    int16_t category;            // last category chosen, 0-16
+    int16_t abroad;              // 0 National, 1 International questions
+    int16_t career;              // 0-7
+    int16_t steps;               // career steps reached, 0-5
+    int16_t month;               // 0-11; 12 once the time is up
     int16_t career_copy;   // the career whose tips and boss questions load
     int16_t tips_shown;    // 0-8
     int16_t boss_passed;   // 0-8

@@ -83,8 +83,7 @@ static int read_slots()
         else
         {
             snprintf(slot_lines[s], sizeof slot_lines[s], "%s",
-                     slot_used[s] == SLOT_FREE ? FREE_LINE
-                                               : UNREADABLE_LINE);
+                     slot_used[s] == SLOT_FREE ? FREE_LINE : UNREADABLE_LINE);
             unreadable |= slot_used[s] == SLOT_UNREADABLE;
         }
     }

@@ -5,13 +5,20 @@
 #include "screen/menu.h"
 #include "screen/scr.h"
 
-WND roster_wnd = {.x1 = 10, .y1 = 1, .x2 = 27, .y2 = 8,
-                  .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+WND roster_wnd = {.x1 = 10,
+                  .y1 = 1,
+                  .x2 = 27,
+                  .y2 = 8,
+                  .flags = WND_SAVE | WND_FRAME,
+                  .style = ATTR_INVERSE,
                   .colour = 3};
 
 static const char *setup_items[2];
-static MENU setup_menu = {.wnd = &roster_wnd, .columns = 1, .col_width = 18,
-                          .first_row = 2, .items = setup_items};
+static MENU setup_menu = {.wnd = &roster_wnd,
+                          .columns = 1,
+                          .col_width = 18,
+                          .first_row = 2,
+                          .items = setup_items};
 
 // Asks one question of the set-up menu; the choice, or -1.
 static int ask(const char *heading, const char *first, const char *second)

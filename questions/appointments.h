@@ -6,9 +6,12 @@
 
 // The page, and where the month's appointment is written on it: from
 // this column of this row of the page's inside.
-inline constexpr WND APPOINTMENT_PAGE = {
-    .x1 = 10, .y1 = 1, .x2 = 30, .y2 = 10, .flags = WND_SAVE | WND_FRAME,
-    .colour = 3};
+inline constexpr WND APPOINTMENT_PAGE = {.x1 = 10,
+                                         .y1 = 1,
+                                         .x2 = 30,
+                                         .y2 = 10,
+                                         .flags = WND_SAVE | WND_FRAME,
+                                         .colour = 3};
 constexpr int APPOINTMENT_COLUMN = 2;
 constexpr int APPOINTMENT_ROW = 5;
 

@@ -8,8 +8,8 @@
 #include "screen/wnd.h"
 
 const char *const career_items[8] = {
-    "Politics   ",        "Big Business",          "Publishing",
-    "Academia",           "Electronics (Asia)",    "Art/Antiques (Europe)",
+    "Politics   ",        "Big Business",       "Publishing",
+    "Academia",           "Electronics (Asia)", "Art/Antiques (Europe)",
     "Oil & Gas (Global)", "Banking (Global)",
 };
 
@@ -23,36 +23,53 @@ const char *const category_items[17] = {
 };
 
 const char *const country_items[20] = {
-    "General Foreign", "Australia      ", "Belgium        ",
-    "Brazil         ", "China          ", "Egypt          ",
-    "France         ", "Germany        ", "Great Britain  ",
-    "India          ", "Indonesia      ", "Italy          ",
-    "Japan I        ", "Japan II       ", "Korea          ",
-    "Mexico         ", "Netherlands    ", "Pakistan       ",
-    "Saudi Arabia   ", "Spain          ",
+    "General Foreign", "Australia      ", "Belgium        ", "Brazil         ",
+    "China          ", "Egypt          ", "France         ", "Germany        ",
+    "Great Britain  ", "India          ", "Indonesia      ", "Italy          ",
+    "Japan I        ", "Japan II       ", "Korea          ", "Mexico         ",
+    "Netherlands    ", "Pakistan       ", "Saudi Arabia   ", "Spain          ",
 };
 
-static WND career_wnd = {.x1 = 8, .y1 = 1, .x2 = 31, .y2 = 10,
-                         .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+static WND career_wnd = {.x1 = 8,
+                         .y1 = 1,
+                         .x2 = 31,
+                         .y2 = 10,
+                         .flags = WND_SAVE | WND_FRAME,
+                         .style = ATTR_INVERSE,
                          .colour = 3};
-static WND category_wnd = {.x1 = 10, .y1 = 1, .x2 = 28, .y2 = 19,
+static WND category_wnd = {.x1 = 10,
+                           .y1 = 1,
+                           .x2 = 28,
+                           .y2 = 19,
                            .flags = WND_SAVE | WND_FRAME,
-                           .style = ATTR_INVERSE, .colour = 3};
-static WND country_wnd = {.x1 = 11, .y1 = 1, .x2 = 28, .y2 = 22,
+                           .style = ATTR_INVERSE,
+                           .colour = 3};
+static WND country_wnd = {.x1 = 11,
+                          .y1 = 1,
+                          .x2 = 28,
+                          .y2 = 22,
                           .flags = WND_SAVE | WND_FRAME,
-                          .style = ATTR_INVERSE, .colour = 3};
+                          .style = ATTR_INVERSE,
+                          .colour = 3};
 
-static MENU career_menu = {.wnd = &career_wnd, .columns = 1, .col_width = 24,
+static MENU career_menu = {.wnd = &career_wnd,
+                           .columns = 1,
+                           .col_width = 24,
                            .heading = " SELECT YOUR CAREER:\n\n",
-                           .first_row = 2, .items = career_items};
-static MENU category_menu = {.wnd = &category_wnd, .columns = 1,
+                           .first_row = 2,
+                           .items = career_items};
+static MENU category_menu = {.wnd = &category_wnd,
+                             .columns = 1,
                              .col_width = 19,
                              .heading = " CHOOSE A CATEGORY:\n\n",
-                             .first_row = 2, .items = category_items};
-static MENU country_menu = {.wnd = &country_wnd, .columns = 1,
+                             .first_row = 2,
+                             .items = category_items};
+static MENU country_menu = {.wnd = &country_wnd,
+                            .columns = 1,
                             .col_width = 15,
                             .heading = "CHOOSE A COUNTRY:\n\n",
-                            .first_row = 2, .items = country_items};
+                            .first_row = 2,
+                            .items = country_items};
 
 // Runs a menu until an item is chosen: leaving only waits again.
 static int run_choice(MENU &m)

@@ -16,10 +16,9 @@ static uint8_t boss_index_bytes[BOSS_INDEX_CAPACITY + 1];
 static uint8_t appointment_bytes[APPOINTMENT_CAPACITY + 1];
 
 DATA_FILE remarks_file = {remarks_bytes, REMARKS_CAPACITY, 0};
-DATA_FILE question_text_file = {question_text_bytes, QUESTION_TEXT_CAPACITY,
-                                0};
-DATA_FILE question_index_file = {question_index_bytes,
-                                 QUESTION_INDEX_CAPACITY, 0};
+DATA_FILE question_text_file = {question_text_bytes, QUESTION_TEXT_CAPACITY, 0};
+DATA_FILE question_index_file = {question_index_bytes, QUESTION_INDEX_CAPACITY,
+                                 0};
 DATA_FILE career_text_file = {career_text_bytes, CAREER_TEXT_CAPACITY, 0};
 DATA_FILE boss_index_file = {boss_index_bytes, BOSS_INDEX_CAPACITY, 0};
 DATA_FILE appointment_file = {appointment_bytes, APPOINTMENT_CAPACITY, 0};

@@ -17,16 +17,16 @@ constexpr uint8_t ITEM_SEP = '~';
 constexpr uint8_t SECTION_MARK = '|';
 constexpr uint8_t TYPED_ANSWER = 99; // answer1 of a question typed in
 
-constexpr int QUESTION_FILES = 37;   // 0-16 National, 17-36 International
+constexpr int QUESTION_FILES = 37; // 0-16 National, 17-36 International
 constexpr int NATIONAL_FILES = 17;
-constexpr int MAX_QUESTIONS = 60;    // a quiz's order table
-constexpr int MAX_ITEMS = 255;       // item numbers are bytes
+constexpr int MAX_QUESTIONS = 60; // a quiz's order table
+constexpr int MAX_ITEMS = 255;    // item numbers are bytes
 constexpr int INDEX_RECORD = 5;
 
 // Buffers for texts copied out of the files, terminating NUL included.
 enum TEXT_BUFFER
 {
-    TEXT_SIZE = 240,       // questions, answers, keywords, remarks, steps
+    TEXT_SIZE = 240, // questions, answers, keywords, remarks, steps
     INVITATION_SIZE = 204,
     TIP_SIZE = 120,
     APPOINTMENT_SIZE = 60
@@ -75,7 +75,7 @@ struct DATA_FILE
 {
     uint8_t *bytes; // capacity + 1 bytes
     uint16_t capacity;
-    int16_t count;  // bytes loaded, 0 when nothing is
+    int16_t count; // bytes loaded, 0 when nothing is
 };
 
 // Questions in each question file, by file number.

@@ -25,8 +25,7 @@ uint8_t wrong_streak;
 // The answer order: which slot of an index record (0 the right answer)
 // is shown at positions 1-3. It lives for the whole run and is shuffled
 // again before every choice question.
-static uint8_t answer_order[3] = {FIRST_ANSWER_ORDER[0],
-                                  FIRST_ANSWER_ORDER[1],
+static uint8_t answer_order[3] = {FIRST_ANSWER_ORDER[0], FIRST_ANSWER_ORDER[1],
                                   FIRST_ANSWER_ORDER[2]};
 static char answer_texts[3][TEXT_SIZE];
 
@@ -40,8 +39,12 @@ void reset_quiz()
     memset(answer_texts, 0, sizeof answer_texts);
 }
 
-static WND typing_wnd = {.x1 = 13, .y1 = 13, .x2 = 38, .y2 = 13,
-                         .flags = WND_SAVE | WND_BAND, .style = ATTR_INVERSE,
+static WND typing_wnd = {.x1 = 13,
+                         .y1 = 13,
+                         .x2 = 38,
+                         .y2 = 13,
+                         .flags = WND_SAVE | WND_BAND,
+                         .style = ATTR_INVERSE,
                          .colour = 3};
 
 constexpr int TYPED_MAX = 25;

@@ -8,8 +8,12 @@
 
 #include <cstdio>
 
-static WND results_wnd = {.x1 = 6, .y1 = 1, .x2 = 33, .y2 = 6,
-                          .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+static WND results_wnd = {.x1 = 6,
+                          .y1 = 1,
+                          .x2 = 33,
+                          .y2 = 6,
+                          .flags = WND_SAVE | WND_FRAME,
+                          .style = ATTR_INVERSE,
                           .colour = 3};
 
 // Shows four lines in the results window until a key; the window is
@@ -31,8 +35,7 @@ static void show_results(const char *const lines[4])
 void show_category_stats(int received, int first_right)
 {
     char figures[3][32];
-    snprintf(figures[0], sizeof figures[0], "Questions received: %d",
-             received);
+    snprintf(figures[0], sizeof figures[0], "Questions received: %d", received);
     snprintf(figures[1], sizeof figures[1], "Correct on first try: %d",
              first_right);
     snprintf(figures[2], sizeof figures[2], "Percentage correct: %d%%",

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 const ERROR_ENTRY error_table[8] = {
-    {4, "Write Protected"}, {6, "No such file"},    {8, "System Error"},
+    {4, "Write Protected"}, {6, "No such file"},     {8, "System Error"},
     {9, "Disk Full!"},      {14, "Bad file format"}, {20, "Out of memory"},
     {24, "Stack Crash"},    {255, "????"},
 };

@@ -24,6 +24,7 @@ static constexpr int ART_GLYPHS = 0x80;
 static constexpr int ART_LINES = 16 * 8;
 static constexpr int ART_LINE_LENGTH = 8 * 8 + 7;
 
+// clang-format off
 static constexpr const char *ART[ART_LINES] =
 {
     // 0x00-0x07  blank, smiling face, inverse smiling face, heart, diamond,
@@ -191,6 +192,7 @@ static constexpr const char *ART[ART_LINES] =
     "##...##. ....##.. ######.. ...###.. ...##... ###..... ........ ........",
     "........ #####... ........ ........ ........ ........ ........ ........",
 };
+// clang-format on
 
 // True when an art line is exactly 8 groups of 8 '#' or '.' separated by
 // single spaces.
@@ -267,6 +269,7 @@ static constexpr ART_TABLE ART_FONT = parse_art();
 
 static_assert(ART_FONT.rows[0x5F][7] == 0xFF, "font8x8: bad underscore");
 
+// clang-format off
 #define GLYPH(c)                                                            \
     {                                                                       \
         ART_FONT.rows[c][0], ART_FONT.rows[c][1], ART_FONT.rows[c][2],      \
@@ -321,6 +324,7 @@ const uint8_t font8x8[160][8] =
     { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00 }, // 0x9E bottom edge
     { 0xF8, 0xF8, 0xF0, 0xC0, 0x00, 0x00, 0x00, 0x00 }, // 0x9F bottom-right
 };
+// clang-format on
 
 #undef GLYPHS8
 #undef GLYPH

@@ -26,7 +26,7 @@ enum WND_FLAG
 struct WND
 {
     // Given in the data; callers may rewrite them between uses.
-    int8_t x1;          // inside, absolute cells, inclusive
+    int8_t x1; // inside, absolute cells, inclusive
     int8_t y1;
     int8_t x2;
     int8_t y2;

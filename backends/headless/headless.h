@@ -17,10 +17,10 @@
 // gate bits of port 61h switched on or off.
 struct SPEAKER_EVENT
 {
-    uint32_t tick;     // tick count the program last saw
-    uint16_t divisor;  // channel 2 divisor in force
-    uint8_t on;        // 1 while bits 0 and 1 of port 61h are both set
-    uint8_t is_gate;   // 1 for a gate change, 0 for a divisor load
+    uint32_t tick;    // tick count the program last saw
+    uint16_t divisor; // channel 2 divisor in force
+    uint8_t on;       // 1 while bits 0 and 1 of port 61h are both set
+    uint8_t is_gate;  // 1 for a gate change, 0 for a divisor load
 };
 
 constexpr int SPEAKER_LOG_SIZE = 4096;

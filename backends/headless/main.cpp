@@ -81,8 +81,7 @@ static void write_snap(const std::string &name)
 
 // Takes the next token from text at pos: a word, or a quoted string with
 // its quotes. Returns 0 at the end, -1 for an unterminated string.
-static int next_token(const std::string &text, size_t &pos,
-                      std::string &token)
+static int next_token(const std::string &text, size_t &pos, std::string &token)
 {
     for (;;)
     {
@@ -138,9 +137,9 @@ static int key_word(const std::string &token)
         const char *name;
         uint16_t word;
     } KEYS[] = {
-        {"RET", WORD_RETURN}, {"ESC", WORD_ESC},     {"UP", WORD_UP},
-        {"DOWN", WORD_DOWN},  {"LEFT", WORD_LEFT},   {"RIGHT", WORD_RIGHT},
-        {"DEL", WORD_DEL},    {"BS", WORD_BS},       {"SPACE", WORD_SPACE},
+        {"RET", WORD_RETURN}, {"ESC", WORD_ESC},   {"UP", WORD_UP},
+        {"DOWN", WORD_DOWN},  {"LEFT", WORD_LEFT}, {"RIGHT", WORD_RIGHT},
+        {"DEL", WORD_DEL},    {"BS", WORD_BS},     {"SPACE", WORD_SPACE},
     };
     for (const auto &k : KEYS)
     {
@@ -149,8 +148,7 @@ static int key_word(const std::string &token)
             return k.word;
         }
     }
-    if (token.rfind("KEY:0x", 0) == 0 && token.size() > 6 &&
-        token.size() <= 10)
+    if (token.rfind("KEY:0x", 0) == 0 && token.size() > 6 && token.size() <= 10)
     {
         char *end;
         long v = strtol(token.c_str() + 6, &end, 16);
@@ -368,8 +366,8 @@ static std::vector<std::string> data_file_names()
 // holds (the run's folder, then the data folder, "" for none), so that a
 // run without its data says why at its start; the game then runs as it
 // would, with its own reports.
-static void report_missing_data(const std::string &run,
-                                const std::string &data, int dir_given)
+static void report_missing_data(const std::string &run, const std::string &data,
+                                int dir_given)
 {
     std::vector<std::string> names = data_file_names();
     std::vector<std::string> missing;
@@ -406,8 +404,9 @@ static void report_missing_data(const std::string &run,
     }
     if (missing.size() == names.size())
     {
-        fprintf(stderr, "deportment-headless: no game data in %s (%s "
-                        "missing)\n",
+        fprintf(stderr,
+                "deportment-headless: no game data in %s (%s "
+                "missing)\n",
                 where.c_str(), list.c_str());
     }
     else
@@ -417,9 +416,10 @@ static void report_missing_data(const std::string &run,
     }
     if (dir_given)
     {
-        fprintf(stderr, "deportment-headless: with --dir the data files come "
-                        "from that folder alone; copy the game folder's "
-                        "files (%s) into it, or leave out --dir\n",
+        fprintf(stderr,
+                "deportment-headless: with --dir the data files come "
+                "from that folder alone; copy the game folder's "
+                "files (%s) into it, or leave out --dir\n",
                 data_folder().c_str());
     }
 }

@@ -57,8 +57,7 @@ static int frame_top(const SCREEN_CELL cells[25][40], int y, int x,
 // The box of the run x0 to x1 of row y. The text cells either side of
 // it, as a highlight that covers part of a row leaves, are in the box too;
 // between two boxes side by side, the frames are the wrong sides of theirs.
-static READ_BOX box_of(const SCREEN_CELL cells[25][40], int y, int x0,
-                       int x1)
+static READ_BOX box_of(const SCREEN_CELL cells[25][40], int y, int x0, int x1)
 {
     READ_BOX box = {x0, x1, READ_NO_FRAME};
     int l = x0 - 1;
@@ -197,8 +196,7 @@ static int box_lit(const READ_SCREEN &s, const READ_TEXT &t)
 
 // The whole frame whose top-left corner is at row y, column x, into r;
 // 1 when there is one.
-static int frame_at(const SCREEN_CELL cells[25][40], int y, int x,
-                    READ_RECT &r)
+static int frame_at(const SCREEN_CELL cells[25][40], int y, int x, READ_RECT &r)
 {
     int right = x + 1;
     while (right < 40 && cells[y][right].glyph == 0x82)
@@ -307,10 +305,9 @@ static int starts_capital(const char *text)
 // The words a phrase goes on after: a line that stops on one stops in
 // the middle of a sentence.
 static const char *const GOING_ON[] = {
-    "a",    "an",   "and", "as",    "at",   "but",  "by",  "for",
-    "from", "her",  "his", "in",    "into", "its",  "my",  "of",
-    "on",   "or",   "our", "than",  "that", "the",  "their", "to",
-    "with", "your",
+    "a",   "an",   "and",  "as",   "at",    "but", "by",   "for",  "from",
+    "her", "his",  "in",   "into", "its",   "my",  "of",   "on",   "or",
+    "our", "than", "that", "the",  "their", "to",  "with", "your",
 };
 
 // 1 when text starts with word (small letters), in capitals or not.
@@ -401,8 +398,8 @@ static int wraps_onto(const READ_SCREEN &s, const READ_TEXT &t,
 // paragraphs starts at a text and runs on through the rows after it.
 struct READ_PARAGRAPH
 {
-    int first;   // the text it starts at
-    int at;      // where its words start in the pool
+    int first; // the text it starts at
+    int at;    // where its words start in the pool
     int length;
 };
 
@@ -528,8 +525,7 @@ static int opens_over(const READ_RECT &r, const char told[25][40],
         for (int x = 0; x < 40; x++)
         {
             // A space between words may end a text that shows.
-            if (!told[y][x] || told[y][x] == ' ' ||
-                told[y][x] == shown[y][x])
+            if (!told[y][x] || told[y][x] == ' ' || told[y][x] == shown[y][x])
             {
                 continue;
             }
@@ -604,8 +600,8 @@ static int all_heard(const READ_TEXT &t, const char heard[25][40])
 {
     for (int k = 0; t.text[k]; k++)
     {
-        if (t.column + k >= 40 || (t.text[k] != ' ' &&
-                                   heard[t.row][t.column + k] != t.text[k]))
+        if (t.column + k >= 40 ||
+            (t.text[k] != ' ' && heard[t.row][t.column + k] != t.text[k]))
         {
             return 0;
         }

@@ -29,14 +29,16 @@ int main()
         std::string term = dir + "deportment-term";
         if (access(term.c_str(), X_OK) == 0)
         {
-            fprintf(stderr, "deportment: no display to open a window on; "
-                            "to play in a terminal, run: %s\n",
+            fprintf(stderr,
+                    "deportment: no display to open a window on; "
+                    "to play in a terminal, run: %s\n",
                     term.c_str());
         }
         else
         {
-            fprintf(stderr, "deportment: no display to open a window on; "
-                            "to play in a terminal, run: %s --interactive\n",
+            fprintf(stderr,
+                    "deportment: no display to open a window on; "
+                    "to play in a terminal, run: %s --interactive\n",
                     (dir + "deportment-headless").c_str());
         }
         return 1;

@@ -77,15 +77,25 @@ static void take_news_and_show()
 }
 
 // A key, the close button or a stop signal ends a sleep early.
-static void sleep_until(int64_t until, int) { timer_sleep_until(until); }
+static void sleep_until(int64_t until, int)
+{
+    timer_sleep_until(until);
+}
 
 // A key wait watches nothing else, so it may sleep long.
-static HOST_WAITS waits = {take_news_and_show, sleep_until, host_now_ns,
-                           &timer_bios_clock, 250000000, 0, 0, 0xFFFFFFFF};
+static HOST_WAITS waits = {
+    take_news_and_show, sleep_until, host_now_ns, &timer_bios_clock,
+    250000000,          0,           0,           0xFFFFFFFF};
 
-void backend_keys_wanted() { host_keys_wanted(waits); }
+void backend_keys_wanted()
+{
+    host_keys_wanted(waits);
+}
 
-uint32_t plat_ticks() { return host_ticks(waits); }
+uint32_t plat_ticks()
+{
+    return host_ticks(waits);
+}
 
 void plat_exit(int code)
 {
@@ -138,8 +148,8 @@ void sdl_run(void (*program)())
     {
         SDL_Event e;
         int timeout = video_wait_ms();
-        int got = timeout < 0 ? SDL_WaitEvent(&e)
-                              : SDL_WaitEventTimeout(&e, timeout);
+        int got =
+            timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
         if (got)
         {
             handle(e);

@@ -26,8 +26,8 @@ static void clear_around(SDL_Renderer *r, int out_w, int out_h,
     }
 }
 
-void picture_show(PICTURE_VIEW &v, SDL_Renderer *renderer,
-                  const uint8_t *frame, const uint32_t rgb[4], int square)
+void picture_show(PICTURE_VIEW &v, SDL_Renderer *renderer, const uint8_t *frame,
+                  const uint32_t rgb[4], int square)
 {
     int out_w, out_h;
     if (SDL_GetRendererOutputSize(renderer, &out_w, &out_h) != 0)
@@ -41,9 +41,9 @@ void picture_show(PICTURE_VIEW &v, SDL_Renderer *renderer,
         {
             SDL_DestroyTexture(v.picture);
         }
-        v.picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, place.w,
-                                      place.h);
+        v.picture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, place.w, place.h);
         v.w = place.w;
         v.h = place.h;
         v.failed = v.picture == nullptr;
@@ -64,9 +64,9 @@ void picture_show(PICTURE_VIEW &v, SDL_Renderer *renderer,
     // from the frame's own size.
     if (!v.frame)
     {
-        v.frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_STREAMING, FRAME_W,
-                                    FRAME_H);
+        v.frame =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, FRAME_W, FRAME_H);
         if (!v.frame)
         {
             return;

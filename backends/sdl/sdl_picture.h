@@ -24,8 +24,8 @@ struct PICTURE_VIEW
 // Draws the frame on the renderer's whole output and presents it. A
 // picture texture that cannot be made (too large for the renderer, no
 // memory) gives square pixels scaled by the renderer instead.
-void picture_show(PICTURE_VIEW &v, SDL_Renderer *renderer,
-                  const uint8_t *frame, const uint32_t rgb[4], int square);
+void picture_show(PICTURE_VIEW &v, SDL_Renderer *renderer, const uint8_t *frame,
+                  const uint32_t rgb[4], int square);
 
 // Lets go of the textures.
 void picture_free(PICTURE_VIEW &v);

@@ -19,11 +19,11 @@ constexpr int AUDIO_RATE = 48000;
 
 // The port writes on their way to the sound card's thread.
 static SPEAKER_QUEUE speaker_queue;
-static SPEAKER_PLAYER player;           // the sound card thread's
-static std::atomic<int> audio_usable;   // the sound works, as far as known
-static std::atomic<int> audio_running;  // a device is open
-static std::atomic<int> audio_idle;     // it need not be
-static SDL_AudioDeviceID audio;         // the main thread's
+static SPEAKER_PLAYER player;          // the sound card thread's
+static std::atomic<int> audio_usable;  // the sound works, as far as known
+static std::atomic<int> audio_running; // a device is open
+static std::atomic<int> audio_idle;    // it need not be
+static SDL_AudioDeviceID audio;        // the main thread's
 
 // The main thread's event: the sound card may be opened or closed.
 static Uint32 event_audio;

@@ -24,8 +24,8 @@ constexpr int FRAME_H = 200;
 static SDL_Window *window;
 static SDL_Renderer *renderer;
 static PICTURE_VIEW view;
-static int square_pixels; // 0 the 4:3 shape, 1 square pixels
-static int must_draw;     // the window wants its picture again
+static int square_pixels;    // 0 the 4:3 shape, 1 square pixels
+static int must_draw;        // the window wants its picture again
 static uint64_t title_until; // ms at which a message in the title ends
 
 // The copy last handed over by the program, under shown_lock; the main
@@ -178,8 +178,7 @@ static int can_fullscreen()
 #ifdef DEPORTMENT_X11
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) &&
-        info.subsystem == SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
     {
         return x11_can_fullscreen(info.info.x11.display);
     }

@@ -18,5 +18,4 @@ int term_key_word(int key);
 // The BIOS words of what wget_wch gave: a key code (KEY_UP, KEY_F(1))
 // when is_code, else a character, one beyond ASCII typed as its nearest
 // ASCII letters. Returns how many went into words, 0 for none.
-int term_key_words(int is_code, uint32_t key,
-                   uint16_t words[KEY_ASCII_MOST]);
+int term_key_words(int is_code, uint32_t key, uint16_t words[KEY_ASCII_MOST]);

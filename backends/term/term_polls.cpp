@@ -52,8 +52,7 @@ static void sleep_until(int64_t until, int)
     struct timespec ts;
     ts.tv_sec = (time_t)((until - now) / 1000000000);
     ts.tv_nsec = (long)((until - now) % 1000000000);
-    if (term_stop_told() || input_gone ||
-        keyboard_count() >= KEYBOARD_ROOM)
+    if (term_stop_told() || input_gone || keyboard_count() >= KEYBOARD_ROOM)
     {
         // Switching off, the handler's waits need no keys; with the
         // buffer full, none could be taken.
@@ -82,8 +81,9 @@ static void sleep_until(int64_t until, int)
 }
 
 // A key wait watches nothing else, so it may sleep long.
-static HOST_WAITS waits = {take_news, sleep_until, host_now_ns,
-                           &term_bios_clock, 250000000, 0, 0, 0xFFFFFFFF};
+static HOST_WAITS waits = {
+    take_news, sleep_until, host_now_ns, &term_bios_clock,
+    250000000, 0,           0,           0xFFFFFFFF};
 
 void backend_keys_wanted()
 {

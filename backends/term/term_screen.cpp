@@ -57,8 +57,7 @@ static int start_reading(const uint8_t (*glyphs)[8],
     // Nothing is drawn, so any terminal's description decodes the keys;
     // without one, that of the commonest kind.
     const char *type = getenv("TERM");
-    if (!nowhere || !newterm(type && *type ? nullptr : "xterm", nowhere,
-                             stdin))
+    if (!nowhere || !newterm(type && *type ? nullptr : "xterm", nowhere, stdin))
     {
         return -1;
     }

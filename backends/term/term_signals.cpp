@@ -62,7 +62,10 @@ void term_put_back(int strings)
     }
 }
 
-static void on_stop_signal(int) { told_to_stop = 1; }
+static void on_stop_signal(int)
+{
+    told_to_stop = 1;
+}
 
 static void on_crash(int sig)
 {

@@ -24,7 +24,10 @@ static int pairs_rgb_set;
 static uint32_t pairs_rgb[4];
 
 // Colour pair 1 + 4 * foreground + background, by pixel values.
-static short pair_of(int fg, int bg) { return (short)(1 + 4 * fg + bg); }
+static short pair_of(int fg, int bg)
+{
+    return (short)(1 + 4 * fg + bg);
+}
 
 void view_start(const uint8_t (*glyphs)[8])
 {
@@ -235,4 +238,7 @@ void view_bell_state(int on)
     view_show(1);
 }
 
-void view_bell() { beep(); }
+void view_bell()
+{
+    beep();
+}

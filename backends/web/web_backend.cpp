@@ -29,21 +29,19 @@
 #include <vector>
 
 // The page's side.
-EM_ASYNC_JS(void, page_start, (const char *players), {
-    await webPage.start(UTF8ToString(players));
-});
-EM_ASYNC_JS(void, page_sleep, (double ms, int key_wait), {
-    await webPage.sleep(ms, key_wait);
-});
-EM_JS(int, page_take_key, (char *code, int code_size, char *key,
-                           int key_size), {
-    const k = webPage.takeKey();
-    if (!k)
-        return -1;
-    stringToUTF8(k.code, code, code_size);
-    stringToUTF8(k.key, key, key_size);
-    return k.modifiers;
-});
+EM_ASYNC_JS(void, page_start, (const char *players),
+            { await webPage.start(UTF8ToString(players)); });
+EM_ASYNC_JS(void, page_sleep, (double ms, int key_wait),
+            { await webPage.sleep(ms, key_wait); });
+EM_JS(int, page_take_key, (char *code, int code_size, char *key, int key_size),
+      {
+          const k = webPage.takeKey();
+          if (!k)
+              return -1;
+          stringToUTF8(k.code, code, code_size);
+          stringToUTF8(k.key, key, key_size);
+          return k.modifiers;
+      });
 EM_JS(int, page_stopping, (), { return webPage.stopping ? 1 : 0; });
 EM_JS(int, page_view, (int *size), {
     const v = webPage.view();
@@ -51,22 +49,19 @@ EM_JS(int, page_view, (int *size), {
     HEAP32[(size >> 2) + 1] = v.height;
     return v.square;
 });
-EM_JS(void, page_show, (const uint8_t *pixels, int x, int y, int w, int h,
-                        int view_w, int view_h), {
-    webPage.show(HEAPU8, pixels, x, y, w, h, view_w, view_h);
-});
-EM_JS(void, page_speaker, (int divisor, int on), {
-    webPage.speaker(divisor, on);
-});
-EM_ASYNC_JS(void, page_save, (const char *players), {
-    await webPage.save(UTF8ToString(players));
-});
-EM_JS(void, page_save_now, (const char *players), {
-    webPage.save(UTF8ToString(players));
-});
+EM_JS(void, page_show,
+      (const uint8_t *pixels, int x, int y, int w, int h, int view_w,
+       int view_h),
+      { webPage.show(HEAPU8, pixels, x, y, w, h, view_w, view_h); });
+EM_JS(void, page_speaker, (int divisor, int on),
+      { webPage.speaker(divisor, on); });
+EM_ASYNC_JS(void, page_save, (const char *players),
+            { await webPage.save(UTF8ToString(players)); });
+EM_JS(void, page_save_now, (const char *players),
+      { webPage.save(UTF8ToString(players)); });
 EM_JS(void, page_ended, (), { webPage.ended(); });
 // The machine at rest once the program has ended: the page stays.
-EM_ASYNC_JS(void, page_halt, (), { await new Promise(() => {}); });
+EM_ASYNC_JS(void, page_halt, (), { await new Promise(() = > {}); });
 EM_JS(int, page_seconds_of_day, (), {
     const d = new Date();
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds();
@@ -127,8 +122,7 @@ static void take_news()
     }
     char code[32], key[16];
     int modifiers;
-    while ((modifiers = page_take_key(code, sizeof code, key, sizeof key)) >=
-           0)
+    while ((modifiers = page_take_key(code, sizeof code, key, sizeof key)) >= 0)
     {
         uint16_t words[KEY_ASCII_MOST];
         int n = web_key_words(code, key, modifiers, words);
@@ -158,12 +152,18 @@ static void sleep_until(int64_t until, int for_key)
 // on a wake-up alone. A key that comes during a wait on the clock ends
 // it: the program may be waiting for one as well, and sees it within the
 // frame.
-static HOST_WAITS waits = {take_news, sleep_until, host_now_ns, &bios_clock,
-                           1000000000, 1, 0, 0xFFFFFFFF};
+static HOST_WAITS waits = {take_news,  sleep_until, host_now_ns, &bios_clock,
+                           1000000000, 1,           0,           0xFFFFFFFF};
 
-void backend_keys_wanted() { host_keys_wanted(waits); }
+void backend_keys_wanted()
+{
+    host_keys_wanted(waits);
+}
 
-uint32_t plat_ticks() { return host_ticks(waits); }
+uint32_t plat_ticks()
+{
+    return host_ticks(waits);
+}
 
 void backend_speaker_changed(int)
 {
@@ -197,7 +197,8 @@ void plat_exit(int code)
 void web_start(const char *players)
 {
     players_dir = players;
-    host_clock_start(bios_clock, host_now_ns(), (uint32_t)page_seconds_of_day());
+    host_clock_start(bios_clock, host_now_ns(),
+                     (uint32_t)page_seconds_of_day());
     page_start(players);
     saved_changes = dos_files_changes();
 }

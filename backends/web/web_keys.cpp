@@ -12,6 +12,7 @@ struct KEY_PLACE
 };
 
 // The PC keyboard by place: the scan code of each key.
+// clang-format off
 static const KEY_PLACE PLACES[] = {
     {"Escape", 0x01},      {"Digit1", 0x02},       {"Digit2", 0x03},
     {"Digit3", 0x04},      {"Digit4", 0x05},       {"Digit5", 0x06},
@@ -47,6 +48,7 @@ static const KEY_PLACE PLACES[] = {
     {"ArrowRight", 0x4D},  {"End", 0x4F},          {"ArrowDown", 0x50},
     {"PageDown", 0x51},    {"Insert", 0x52},       {"Delete", 0x53},
 };
+// clang-format on
 
 int web_scan_code(const char *code)
 {
@@ -100,8 +102,7 @@ int web_key_words(const char *code, const char *key, int modifiers,
     {
         // A key of no PC place (an on-screen keyboard's, say) that types a
         // character still types it.
-        return typed && !k.ctrl && !k.alt ? key_char_words(typed, 0, words)
-                                          : 0;
+        return typed && !k.ctrl && !k.alt ? key_char_words(typed, 0, words) : 0;
     }
     int word = key_press_word(k);
     if (word >= 0)

@@ -114,8 +114,7 @@ int main(int argc, char **argv)
     if (clock)
     {
         // The program's first window.
-        SDL_SetWindowSize(SDL_GetWindowFromID(1), atoi(argv[2]),
-                          atoi(argv[3]));
+        SDL_SetWindowSize(SDL_GetWindowFromID(1), atoi(argv[2]), atoi(argv[3]));
     }
     sdl_run(clock ? clock_probe : sound_probe);
 }

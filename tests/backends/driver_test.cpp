@@ -42,11 +42,21 @@ TEST_F(ReadingTest, EveryPrintableGlyphReadsBack)
 
 TEST_F(ReadingTest, FramesAndMixedCells)
 {
-    WND w = {.x1 = 1, .y1 = 1, .x2 = 3, .y2 = 1, .flags = WND_FRAME,
-             .style = ATTR_INVERSE, .colour = 3};
+    WND w = {.x1 = 1,
+             .y1 = 1,
+             .x2 = 3,
+             .y2 = 1,
+             .flags = WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3};
     wnd_open(w);
-    WND band = {.x1 = 10, .y1 = 1, .x2 = 12, .y2 = 1, .flags = WND_BAND,
-                .style = ATTR_INVERSE, .colour = 3};
+    WND band = {.x1 = 10,
+                .y1 = 1,
+                .x2 = 12,
+                .y2 = 1,
+                .flags = WND_BAND,
+                .style = ATTR_INVERSE,
+                .colour = 3};
     wnd_open(band);
     scr_glyph('A', 20, 0, 1, 1);
     scr_glyph('B', 20, 0, 1, ATTR_OVER | 2); // two colours in one cell
@@ -144,10 +154,9 @@ static DRIVER_RUN run_driver(const std::string &args, const std::string &input)
     std::filesystem::create_directory(r.dir + "/run");
     std::ofstream(r.dir + "/input") << input;
     // The run's own folder unless the test names one.
-    std::string dir = args.find("--dir") == std::string::npos ? " --dir ."
-                                                              : "";
-    std::string cmd = "cd " + r.dir + "/run && " + driver() + dir + " " +
-                      args + " < ../input > ../out 2>../err";
+    std::string dir = args.find("--dir") == std::string::npos ? " --dir ." : "";
+    std::string cmd = "cd " + r.dir + "/run && " + driver() + dir + " " + args +
+                      " < ../input > ../out 2>../err";
     int status = system(cmd.c_str());
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream f(r.dir + "/out");
@@ -250,8 +259,9 @@ TEST(Driver, WithoutARunFolderDataAndPlayersLiveApart)
     std::filesystem::create_directory(top + "/run");
     std::ofstream(top + "/keys")
         << "RET \"Ann\" RET RET RET RET RET SNAP page RET\n";
-    std::string cmd = "cd " + top + "/run && XDG_DATA_HOME=" + top +
-                      "/xdg " + driver() + " --keys ../keys --snap-dir .. "
+    std::string cmd = "cd " + top + "/run && XDG_DATA_HOME=" + top + "/xdg " +
+                      driver() +
+                      " --keys ../keys --snap-dir .. "
                       "> /dev/null 2>&1";
     system(cmd.c_str());
     std::vector<std::string> page = file_lines(top + "/page.txt");
@@ -275,10 +285,14 @@ TEST(Driver, SaysAtTheStartWhatDataItsFolderLacks)
         std::vector<std::string> removed;
         std::string says; // the first line on standard error, "": none
     } cases[] = {
-        {"an empty folder", 0, {},
+        {"an empty folder",
+         0,
+         {},
          "no game data in DIR (et.das, et0.qas, et1.qas, et2.qas and 85 "
          "more missing)"},
-        {"two files short", 1, {"title.sqz", "et5.qas"},
+        {"two files short",
+         1,
+         {"title.sqz", "et5.qas"},
          "game data missing in DIR: et5.qas, title.sqz"},
         {"the whole game folder", 1, {}, ""},
     };
@@ -331,14 +345,14 @@ TEST(Driver, NamesBeyondAsciiAreTypedAsTheirNearestLetters)
         {"\u00df\u0153\u0141\u2026", "ssoeL... "},
         {"\u00c6\u00c6\u00c6\u00c6\u00c6\u00c6\u00c6\u00c6",
          "AEAEAEAEAEAEAEA "},
-        {"\u65e5Ann", "Ann "},     // no ASCII form: dropped
-        {"Zo\xeb", "Zoe "},       // a Latin-1 byte alone
+        {"\u65e5Ann", "Ann "}, // no ASCII form: dropped
+        {"Zo\xeb", "Zoe "},    // a Latin-1 byte alone
     };
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.saved);
-        DRIVER_RUN r = run_driver(
-            "", std::string("RET \"") + c.typed + "\" RET RET RET RET RET");
+        DRIVER_RUN r = run_driver("", std::string("RET \"") + c.typed +
+                                          "\" RET RET RET RET RET");
         std::vector<uint8_t> file = read_file(r.dir + "/run/plr1.toe");
         ASSERT_EQ(file.size(), 641u);
         EXPECT_EQ(std::string((const char *)file.data()), c.saved);
@@ -392,8 +406,7 @@ TEST_F(ReadingTest, TheOpenWatchHearsEachFileOpened)
     }
     dos_watch_opens(nullptr);
     dos_read_dir("", nullptr);
-    EXPECT_EQ(opens_heard,
-              (std::vector<std::string>{"plr1.toe", "title.sqz"}));
+    EXPECT_EQ(opens_heard, (std::vector<std::string>{"plr1.toe", "title.sqz"}));
 }
 
 TEST(Driver, InteractiveEndOfInputExitsThree)
@@ -406,8 +419,8 @@ TEST(Driver, InteractiveEndOfInputExitsThree)
 
 TEST(Driver, InteractiveSnapWritesAtOnce)
 {
-    DRIVER_RUN r = run_driver("--interactive --snap-dir ..",
-                              "ESC\nSNAP shot\n\"x\"\n");
+    DRIVER_RUN r =
+        run_driver("--interactive --snap-dir ..", "ESC\nSNAP shot\n\"x\"\n");
     EXPECT_EQ(r.status, 0);
     // Two SCREEN blocks: the snap asks for no new one.
     size_t second = r.out.find("SCREEN", 1);

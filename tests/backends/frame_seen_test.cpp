@@ -26,11 +26,26 @@ TEST(FrameSeenTest, APixelOrTheColoursAloneAreAChangeSeenOnce)
         const char *what;
         void (*change)();
     } cases[] = {
-        {"the last byte", [] { plat_frame()[PLAT_FRAME_SIZE - 1] ^= 0x40; }},
-        {"the first byte", [] { plat_frame()[0] ^= 0x01; }},
-        {"the palette", [] { cga_video.palette ^= 1; }},
-        {"the background", [] { cga_video.background = 1; }},
-        {"the monitor", [] { cga_video.green = 1; }},
+        {"the last byte",
+         [] {
+             plat_frame()[PLAT_FRAME_SIZE - 1] ^= 0x40;
+         }},
+        {"the first byte",
+         [] {
+             plat_frame()[0] ^= 0x01;
+         }},
+        {"the palette",
+         [] {
+             cga_video.palette ^= 1;
+         }},
+        {"the background",
+         [] {
+             cga_video.background = 1;
+         }},
+        {"the monitor",
+         [] {
+             cga_video.green = 1;
+         }},
     };
     for (const auto &c : cases)
     {

@@ -138,11 +138,10 @@ static std::vector<float> play(const std::vector<SPEAKER_EVENT> &writes,
     size_t pushed = 0;
     for (int k = 0;; k++)
     {
-        int64_t now = k == 0 ? opened
-                      : k == 1
-                          ? opened + 300000
-                          : opened + (int64_t)((k - 1) * period) +
-                                jitter(seed, 1500000);
+        int64_t now = k == 0   ? opened
+                      : k == 1 ? opened + 300000
+                               : opened + (int64_t)((k - 1) * period) +
+                                     jitter(seed, 1500000);
         if (now > end)
         {
             break;
@@ -260,8 +259,8 @@ TEST(Picture, PlacesTheLargestPictureThatFits)
     };
     for (const auto &c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.out_w << "x" << c.out_h << " "
-                                        << c.square);
+        SCOPED_TRACE(testing::Message()
+                     << c.out_w << "x" << c.out_h << " " << c.square);
         PICTURE_PLACE p = picture_place(c.out_w, c.out_h, c.square);
         EXPECT_EQ(p.x, c.place.x);
         EXPECT_EQ(p.y, c.place.y);
@@ -320,8 +319,7 @@ TEST(Picture, EachPixelTakesTheFramePixelsItCovers)
     struct
     {
         int w, h;
-    } sizes[] = {{320, 200}, {640, 400}, {1280, 960}, {1440, 1080},
-                 {333, 250}};
+    } sizes[] = {{320, 200}, {640, 400}, {1280, 960}, {1440, 1080}, {333, 250}};
     for (const auto &size : sizes)
     {
         SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
@@ -378,4 +376,3 @@ TEST(Picture, PixelsStaySharpInTheShapeOfTheMonitor)
         }
     }
 }
-

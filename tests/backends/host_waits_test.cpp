@@ -16,7 +16,10 @@ static struct
     int for_key;
 } slept;
 
-static int64_t fake_now_ns() { return fake_now; }
+static int64_t fake_now_ns()
+{
+    return fake_now;
+}
 
 static void fake_sleep(int64_t until, int for_key)
 {
@@ -33,7 +36,9 @@ static void fake_sleep(int64_t until, int for_key)
     fake_now = until;
 }
 
-static void no_news() {}
+static void no_news()
+{
+}
 
 static HOST_CLOCK fake_clock;
 
@@ -44,8 +49,8 @@ static HOST_WAITS fresh_waits(int key_ends_tick_wait)
     key_in_sleep = 0;
     slept = {};
     host_clock_start(fake_clock, fake_now, 0);
-    return {no_news, fake_sleep, fake_now_ns, &fake_clock, 250000000,
-            key_ends_tick_wait, 0, 0xFFFFFFFF};
+    return {no_news,   fake_sleep,         fake_now_ns, &fake_clock,
+            250000000, key_ends_tick_wait, 0,           0xFFFFFFFF};
 }
 
 TEST(HostWaitsTest, AKeyWaitSleepsFromItsSecondEmptyLookOn)

@@ -21,15 +21,15 @@ TEST(NullBackend, PlaysAGameToItsEndOnWhatTheSeamAsks)
     {
         words.push_back(key_word_of_char((unsigned char)*c));
     }
-    for (uint16_t w : {W_RET, W_RET, W_RET, W_RET, W_RET, W_RET, W_ESC,
-                       W_DOWN, W_RET, W_RET})
+    for (uint16_t w : {W_RET, W_RET, W_RET, W_RET, W_RET, W_RET, W_ESC, W_DOWN,
+                       W_RET, W_RET})
     {
         words.push_back(w);
     }
     char tmpl[] = "/tmp/deportment-null-XXXXXX";
     std::string dir = mkdtemp(tmpl);
-    std::string cmd = std::string(DEPORTMENT_NULL_BACKEND) + " " + dir +
-                      " " + DEPORTMENT_GAME_DIR;
+    std::string cmd = std::string(DEPORTMENT_NULL_BACKEND) + " " + dir + " " +
+                      DEPORTMENT_GAME_DIR;
     for (uint16_t w : words)
     {
         char hex[8];

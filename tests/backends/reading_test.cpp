@@ -181,12 +181,18 @@ static const REWRAP_CASE REWRAP_CASES[] = {
      {"The one with the larger,", "rounder bowl.", nullptr},
      {"The one with the smaller,", "rounder bowl.", nullptr},
      "The one with the smaller, rounder bowl.\n"},
-    {"the last row changed", {"You sit in an", "open office.", nullptr},
-     {"You sit in an", "open hall.", nullptr}, "You sit in an open hall.\n"},
-    {"a row added at the end", {"You sit in an", nullptr, nullptr},
-     {"You sit in an", "open office.", nullptr}, "open office.\n"},
-    {"nothing changed", {"You sit in an", "open office.", nullptr},
-     {"You sit in an", "open office.", nullptr}, ""},
+    {"the last row changed",
+     {"You sit in an", "open office.", nullptr},
+     {"You sit in an", "open hall.", nullptr},
+     "You sit in an open hall.\n"},
+    {"a row added at the end",
+     {"You sit in an", nullptr, nullptr},
+     {"You sit in an", "open office.", nullptr},
+     "open office.\n"},
+    {"nothing changed",
+     {"You sit in an", "open office.", nullptr},
+     {"You sit in an", "open office.", nullptr},
+     ""},
 };
 
 TEST_F(ReadScreenTest, AWrappedTextIsToldWholeWhenPartOfItChanges)
@@ -215,9 +221,9 @@ TEST_F(ReadScreenTest, AWrappedTextIsToldWholeWhenPartOfItChanges)
 // The Continue/Quit box as the game opens it over its screens.
 static void open_quit_box(WND &w)
 {
-    open_menu_box(w, {" R S V P", "    Select one:", nullptr, " Continue",
-                      " Quit   "},
-                  3);
+    open_menu_box(
+        w, {" R S V P", "    Select one:", nullptr, " Continue", " Quit   "},
+        3);
 }
 
 // A text under the Continue/Quit box: its box, its rows, and the first
@@ -234,23 +240,37 @@ struct COVERED_CASE
 
 static const COVERED_CASE COVERED_CASES[] = {
     {"an answer in its band, the start of its first row covered",
-     {.x1 = 12, .y1 = 13, .x2 = 38, .y2 = 15, .flags = WND_SAVE | WND_BAND,
-      .style = ATTR_INVERSE, .colour = 3},
-     {"Say you need the restroom,", "then go and chat with",
-      "someone nearby."},
+     {.x1 = 12,
+      .y1 = 13,
+      .x2 = 38,
+      .y2 = 15,
+      .flags = WND_SAVE | WND_BAND,
+      .style = ATTR_INVERSE,
+      .colour = 3},
+     {"Say you need the restroom,", "then go and chat with", "someone nearby."},
      "Say you need the restroom, then go and chat with someone nearby.\n",
      "Say you must get some air,",
      "Say you must get some air, then go and chat with someone nearby.\n"},
     {"an answer covered up to a space",
-     {.x1 = 12, .y1 = 13, .x2 = 38, .y2 = 14, .flags = WND_SAVE | WND_BAND,
-      .style = ATTR_INVERSE, .colour = 3},
+     {.x1 = 12,
+      .y1 = 13,
+      .x2 = 38,
+      .y2 = 14,
+      .flags = WND_SAVE | WND_BAND,
+      .style = ATTR_INVERSE,
+      .colour = 3},
      {"Nod, and hope to read it on", "their badge later on."},
      "Nod, and hope to read it on their badge later on.\n",
      "Nod, and hope to see it on",
      "Nod, and hope to see it on their badge later on.\n"},
     {"a question whose last row is covered",
-     {.x1 = 1, .y1 = 2, .x2 = 15, .y2 = 7, .flags = WND_SAVE | WND_FRAME,
-      .style = ATTR_INVERSE, .colour = 3},
+     {.x1 = 1,
+      .y1 = 2,
+      .x2 = 15,
+      .y2 = 7,
+      .flags = WND_SAVE | WND_FRAME,
+      .style = ATTR_INVERSE,
+      .colour = 3},
      {"A visitor is", "brought to your", "desk to meet", "you. You are",
       "seated. What do", "you do?"},
      "A visitor is brought to your desk to meet you. You are seated. What "
@@ -266,8 +286,12 @@ TEST_F(ReadScreenTest, WhatABoxCoversIsNotToldAgainAsItCloses)
     // told before; opened again, the box is told again.
     static const char BOX[] = "R S V P\nSelect one:\nContinue\nQuit\n"
                               "Continue\n";
-    WND quit = {.x1 = 1, .y1 = 8, .x2 = 18, .y2 = 12,
-                .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+    WND quit = {.x1 = 1,
+                .y1 = 8,
+                .x2 = 18,
+                .y2 = 12,
+                .flags = WND_SAVE | WND_FRAME,
+                .style = ATTR_INVERSE,
                 .colour = 3};
     for (const COVERED_CASE &c : COVERED_CASES)
     {
@@ -304,8 +328,9 @@ TEST_F(ReadScreenTest, WhatABoxCoversIsNotToldAgainAsItCloses)
 
 static void open_menu(WND &m)
 {
-    open_menu_box(m, {"CHOOSE A CATEGORY:", nullptr, " Telephone Manners",
-                      " Introductions", " Men and Women"},
+    open_menu_box(m,
+                  {"CHOOSE A CATEGORY:", nullptr, " Telephone Manners",
+                   " Introductions", " Men and Women"},
                   2);
 }
 

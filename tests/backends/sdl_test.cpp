@@ -50,10 +50,8 @@ static const KEY_CASE KEY_CASES[] = {
      KMOD_NUM | KMOD_LSHIFT, 0x4700},
     {"keypad 0 is ins", SDL_SCANCODE_KP_0, SDLK_KP_0, 0, 0x5200},
     {"keypad . is del", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, 0, 0x5300},
-    {"keypad 5 without num lock", SDL_SCANCODE_KP_5, SDLK_KP_5, 0,
-     KEY_NOTHING},
-    {"keypad minus types", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 0,
-     KEY_TYPES},
+    {"keypad 5 without num lock", SDL_SCANCODE_KP_5, SDLK_KP_5, 0, KEY_NOTHING},
+    {"keypad minus types", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 0, KEY_TYPES},
     {"F1", SDL_SCANCODE_F1, SDLK_F1, 0, 0x3B00},
     {"F9", SDL_SCANCODE_F9, SDLK_F9, 0, 0x4300},
     {"shift F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_RSHIFT, 0x5400},
@@ -69,8 +67,7 @@ static const KEY_CASE KEY_CASES[] = {
     {"ctrl Z", SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, 0x2C1A},
     {"ctrl with the layout's letter", SDL_SCANCODE_Q, SDLK_a, KMOD_LCTRL,
      0x1001},
-    {"ctrl [", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, KMOD_LCTRL,
-     0x1A1B},
+    {"ctrl [", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, KMOD_LCTRL, 0x1A1B},
     {"ctrl ; is nothing", SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, KMOD_LCTRL,
      KEY_NOTHING},
     {"alt A", SDL_SCANCODE_A, SDLK_a, KMOD_LALT, 0x1E00},
@@ -97,12 +94,12 @@ TEST(SdlKeys, CharactersComeWithTheirKeysScanCode)
         int scan;
         int word;
     } cases[] = {
-        {'a', 0x1E, 0x1E61},  {'A', 0x1E, 0x1E41}, {'q', 0x1E, 0x1E71},
-        {'A', 0, 0x1E41},     {'z', 0, 0x2C7A},    {'1', 0, 0x0231},
-        {'!', 0, 0x0221},     {'0', 0, 0x0B30},    {' ', 0, 0x3920},
-        {'~', 0, 0x297E},     {'?', 0, 0x353F},    {'"', 0, 0x2822},
-        {'7', 0x47, 0x4737},  {'-', 0x4A, 0x4A2D}, {0xE9, 0x12, -1},
-        {0x7F, 0, -1},        {0x1B, 0, -1},
+        {'a', 0x1E, 0x1E61}, {'A', 0x1E, 0x1E41}, {'q', 0x1E, 0x1E71},
+        {'A', 0, 0x1E41},    {'z', 0, 0x2C7A},    {'1', 0, 0x0231},
+        {'!', 0, 0x0221},    {'0', 0, 0x0B30},    {' ', 0, 0x3920},
+        {'~', 0, 0x297E},    {'?', 0, 0x353F},    {'"', 0, 0x2822},
+        {'7', 0x47, 0x4737}, {'-', 0x4A, 0x4A2D}, {0xE9, 0x12, -1},
+        {0x7F, 0, -1},       {0x1B, 0, -1},
     };
     for (const auto &c : cases)
     {
@@ -127,12 +124,26 @@ TEST(SdlKeys, TextInputTypesItsCharactersAsAscii)
         std::vector<uint16_t> words;
     } cases[] = {
         {"a letter on its key", "q", 0x1E, 8, {0x1E71}},
-        {"a letter with a mark on the key that typed it", "\xc3\xab", 0x27, 8,
+        {"a letter with a mark on the key that typed it",
+         "\xc3\xab",
+         0x27,
+         8,
          {0x2765}},
-        {"a name at once", "Zo\xc3\xab \xc3\x86r", 0, 16,
+        {"a name at once",
+         "Zo\xc3\xab \xc3\x86r",
+         0,
+         16,
          {0x2C5A, 0x186F, 0x1265, 0x3920, 0x1E41, 0x1245, 0x1372}},
-        {"no ASCII form", "\xe6\x97\xa5" "a", 0x10, 8, {0x1E61}},
-        {"no more than room", "\xc3\x86\xc3\x86", 0, 3,
+        {"no ASCII form",
+         "\xe6\x97\xa5"
+         "a",
+         0x10,
+         8,
+         {0x1E61}},
+        {"no more than room",
+         "\xc3\x86\xc3\x86",
+         0,
+         3,
          {0x1E41, 0x1245, 0x1E41}},
     };
     for (const auto &c : cases)
@@ -148,11 +159,10 @@ TEST(SdlKeys, TextInputTypesItsCharactersAsAscii)
 // leaves square pixels scaled by the renderer, never a black window.
 static int shown_without_memory_for_the_picture()
 {
-    static const uint32_t COLOURS[4] = {0x000000, 0x55FFFF, 0xFF55FF,
-                                        0xFFFFFF};
+    static const uint32_t COLOURS[4] = {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
     const int w = 2000, h = 1500;
-    SDL_Surface *window = SDL_CreateRGBSurfaceWithFormat(
-        0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface *window =
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer *r = window ? SDL_CreateSoftwareRenderer(window) : nullptr;
     if (!r)
     {

@@ -67,8 +67,7 @@ TEST(WebKeysTest, CharactersBeyondAsciiTypeTheirNearestLetters)
         const char *key;
         std::vector<uint16_t> words;
     } cases[] = {
-        {"a letter with a mark on its key", "Semicolon", "\xc3\xb6",
-         {0x276F}},
+        {"a letter with a mark on its key", "Semicolon", "\xc3\xb6", {0x276F}},
         {"a letter that becomes two", "Quote", "\xc3\x86", {0x2841, 0x1245}},
         {"from a key of no place", "", "\xc5\x82", {0x266C}},
         {"no ASCII form", "KeyQ", "\xe2\x82\xac", {}},

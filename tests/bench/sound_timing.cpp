@@ -221,11 +221,10 @@ static int measure(const char *name, int frames, int timed)
            "note %.1f ms)\n"
            "  write to the sound, with the %d buffers the card holds "
            "ahead: %.1f-%.1f ms, median %.1f ms\n",
-           name, frames, mean, percentile(errors, 1.0),
-           percentile(handed, 0.0), percentile(handed, 1.0),
-           percentile(handed, 0.5), handed[0], ahead - 1,
-           percentile(handed, 0.0) + held, percentile(handed, 1.0) + held,
-           percentile(handed, 0.5) + held);
+           name, frames, mean, percentile(errors, 1.0), percentile(handed, 0.0),
+           percentile(handed, 1.0), percentile(handed, 0.5), handed[0],
+           ahead - 1, percentile(handed, 0.0) + held,
+           percentile(handed, 1.0) + held, percentile(handed, 0.5) + held);
     return 0;
 }
 

@@ -70,4 +70,3 @@ std::vector<int64_t> heard_at(const std::vector<float> &out,
     }
     return found;
 }
-

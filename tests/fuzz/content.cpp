@@ -42,10 +42,9 @@ int content_build(const std::string &path, const PACK_SOURCE &source,
             return -1;
         }
         std::string records = "index:" + std::to_string(n);
-        std::vector<uint8_t> index(
-            (size_t)INDEX_RECORD * first_index_record(n), 0);
-        index.insert(index.end(), files[records].begin(),
-                     files[records].end());
+        std::vector<uint8_t> index((size_t)INDEX_RECORD * first_index_record(n),
+                                   0);
+        index.insert(index.end(), files[records].begin(), files[records].end());
         files.erase(records);
         files[content_files(path)[1]] = index;
         return 1;
@@ -93,8 +92,7 @@ int content_reverse(const std::string &path, const PACK_FILES &files,
     return 1;
 }
 
-void content_check_round_trip(const std::string &path,
-                              const PACK_FILES &built)
+void content_check_round_trip(const std::string &path, const PACK_FILES &built)
 {
     std::string back;
     FUZZ_CHECK(content_reverse(path, built, back) == 1);

@@ -29,5 +29,4 @@ int content_reverse(const std::string &path, const PACK_FILES &files,
 
 // Files built by the compiler turn back into a source that builds to the
 // same bytes and turns back into itself; a fuzz failure otherwise.
-void content_check_round_trip(const std::string &path,
-                              const PACK_FILES &built);
+void content_check_round_trip(const std::string &path, const PACK_FILES &built);

@@ -63,8 +63,8 @@ static void check_file(const DATA_FILE &f, size_t size)
         const char *shown = indexed_item(f, n);
         check_within(f, shown);
         FUZZ_CHECK(n > 0 || *shown == 0);
-        for (int size : {(int)TEXT_SIZE, (int)INVITATION_SIZE,
-                         (int)TIP_SIZE, (int)APPOINTMENT_SIZE})
+        for (int size : {(int)TEXT_SIZE, (int)INVITATION_SIZE, (int)TIP_SIZE,
+                         (int)APPOINTMENT_SIZE})
         {
             check_copy(text, size);
         }
@@ -109,7 +109,8 @@ static void show_items(const DATA_FILE &f, int packed)
             unpack_text(text);
         }
         // What the boxes cover comes back when they close.
-        std::vector<uint8_t> before(plat_frame(), plat_frame() + PLAT_FRAME_SIZE);
+        std::vector<uint8_t> before(plat_frame(),
+                                    plat_frame() + PLAT_FRAME_SIZE);
         show_question(text, n & 1 ? QUESTION_NARROW : QUESTION_WIDE);
         // The boss answers are shown straight from the file.
         answer_list[0] = indexed_item(f, n + 1);
@@ -129,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz_machine(0);
     FUZZ_PART all = {data, size};
-    for (const char *name : {"et.das", "et5.qas", "et0.qax", "id2.qas",
-                             "id2.qax", "car2.ap"})
+    for (const char *name :
+         {"et.das", "et5.qas", "et0.qax", "id2.qas", "id2.qax", "car2.ap"})
     {
         fuzz_write(name, all);
     }

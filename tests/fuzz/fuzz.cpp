@@ -19,8 +19,7 @@
 const char FUZZ_CUT[] = "\n--8<--\n";
 static_assert(sizeof FUZZ_CUT == FUZZ_CUT_SIZE + 1);
 
-std::vector<FUZZ_PART> fuzz_parts(const uint8_t *data, size_t size,
-                                  size_t most)
+std::vector<FUZZ_PART> fuzz_parts(const uint8_t *data, size_t size, size_t most)
 {
     std::vector<FUZZ_PART> parts;
     size_t start = 0;
@@ -75,8 +74,7 @@ void fuzz_write(const char *name, FUZZ_PART part)
     }
 }
 
-void fuzz_file(const char *name, const std::vector<FUZZ_PART> &parts,
-               size_t i)
+void fuzz_file(const char *name, const std::vector<FUZZ_PART> &parts, size_t i)
 {
     if (i < parts.size())
     {
@@ -135,8 +133,8 @@ static int next_key()
     {
         uint8_t b = *keys_left.data++;
         keys_left.size--;
-        static const uint16_t SPECIAL[6] = {0, 0x4800, 0x5000, 0x4B00,
-                                            0x4D00, 0x5300};
+        static const uint16_t SPECIAL[6] = {0,      0x4800, 0x5000,
+                                            0x4B00, 0x4D00, 0x5300};
         switch (b)
         {
         case 0x0D:

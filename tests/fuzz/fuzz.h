@@ -36,8 +36,8 @@ std::vector<FUZZ_PART> fuzz_parts(const uint8_t *data, size_t size,
 // as the program has it after its start: graphics mode with the font, the
 // screen and the message line open, the game running, the random numbers
 // seeded, an empty player record of slot 1, nothing loaded and nothing
-// played; and the scratch folder empty and the run's folder. With game_data, files
-// the scratch folder lacks are read from the built game folder.
+// played; and the scratch folder empty and the run's folder. With game_data,
+// files the scratch folder lacks are read from the built game folder.
 void fuzz_machine(int game_data);
 
 // The scratch folder, made once for the process and removed at its end.
@@ -48,8 +48,7 @@ void fuzz_write(const char *name, FUZZ_PART part);
 
 // Part i of parts as a file, or no file of that name when the input has
 // fewer parts.
-void fuzz_file(const char *name, const std::vector<FUZZ_PART> &parts,
-               size_t i);
+void fuzz_file(const char *name, const std::vector<FUZZ_PART> &parts, size_t i);
 
 // Part i as a data file when the input has it and it is not empty;
 // otherwise the game's own file is read (see fuzz_machine).
@@ -78,11 +77,11 @@ void fuzz_finish_play();
 [[noreturn]] void fuzz_fail(const char *what);
 
 // Checks a rule.
-#define FUZZ_CHECK(rule)                                                   \
-    do                                                                     \
-    {                                                                      \
-        if (!(rule))                                                       \
-        {                                                                  \
-            fuzz_fail(__FILE__ ": " #rule);                                \
-        }                                                                  \
+#define FUZZ_CHECK(rule)                                                       \
+    do                                                                         \
+    {                                                                          \
+        if (!(rule))                                                           \
+        {                                                                      \
+            fuzz_fail(__FILE__ ": " #rule);                                    \
+        }                                                                      \
     } while (0)

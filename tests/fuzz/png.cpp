@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     plat_set_mode(0x04);
     scr_set_monitor(0);
     sqz_show(image.data(), (int)image.size(), place.column, place.row);
-    SQZ_PICTURE shown = sqz_grab(plat_frame(), 0, 0, picture.width,
-                                 picture.height);
+    SQZ_PICTURE shown =
+        sqz_grab(plat_frame(), 0, 0, picture.width, picture.height);
     int lost = 0;
     for (int y = 0; y < picture.height; y++)
     {

@@ -32,18 +32,34 @@ struct OUTCOME_CASE
     int16_t state;
     int16_t mode;
     int16_t steps;
-    int16_t resumable; // in the file afterwards
+    int16_t resumable;   // in the file afterwards
     const char *rows[2]; // announcement rows 2 and 3 at the last key
 };
 
 static const OUTCOME_CASE OUTCOME_CASES[] = {
-    {"goal reached", GAME_GOAL, 0, 5, 0,
+    {"goal reached",
+     GAME_GOAL,
+     0,
+     5,
+     0,
      {"CONGRATULATIONS!", "You've reached your goal!"}},
-    {"time up with three steps", GAME_TIME_UP, 0, 3, 0,
+    {"time up with three steps",
+     GAME_TIME_UP,
+     0,
+     3,
+     0,
      {"Career steps taken: 3.", "   2 more to go!"}},
-    {"time up with no step", GAME_TIME_UP, 0, 0, 0,
+    {"time up with no step",
+     GAME_TIME_UP,
+     0,
+     0,
+     0,
      {"Career steps taken: 0.", "   5 more to go!"}},
-    {"time up in practice shows no steps", GAME_TIME_UP, 1, 2, 0,
+    {"time up in practice shows no steps",
+     GAME_TIME_UP,
+     1,
+     2,
+     0,
      {"Too bad. Time is up!", "There is always a next time!"}},
     {"quit", GAME_QUIT, 1, 0, 1, {"Until the next time!", ""}},
     {"file error", GAME_FILE_ERROR, 0, 1, 1, {"ERROR. Check disk!", ""}},
@@ -141,8 +157,7 @@ TEST_F(ClosingTest, SwitchedOffResumesOnlyAGameWithItsCareer)
                 keys({W_RET});
                 type("Ann");
                 keys({W_RET, W_RET, W_RET, W_RET});
-                player_keys = [&](const std::vector<std::string> &s)
-                {
+                player_keys = [&](const std::vector<std::string> &s) {
                     for (const std::string &row : s)
                     {
                         if (row.find(c.screen) != std::string::npos)

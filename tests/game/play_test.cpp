@@ -155,8 +155,7 @@ struct ANSWER
 };
 typedef std::map<std::string, ANSWER> ANSWER_KEY;
 
-static void add_answer(ANSWER_KEY &key, const std::string &asked,
-                       ANSWER answer)
+static void add_answer(ANSWER_KEY &key, const std::string &asked, ANSWER answer)
 {
     answer.text = joined(answer.text);
     auto [it, added] = key.emplace(joined(asked), answer);
@@ -260,7 +259,7 @@ struct PlayTest : ::testing::Test
     int quit_in_month = -1;          // Esc and Quit at this month's page
     std::vector<EVENT> events;
     std::vector<std::string> last_screen;
-    const ANSWER_KEY *key = nullptr; // answers by the key, not the stand-ins
+    const ANSWER_KEY *key = nullptr;  // answers by the key, not the stand-ins
     std::vector<std::string> unknown; // texts asked that the key lacks
     int stand_ins_seen = 0;           // screens that show "Stand-in"
 
@@ -337,13 +336,14 @@ struct PlayTest : ::testing::Test
         {
             // A text the key lacks is noted and answered anyhow.
             std::string token = by_key(s, starts(message, "Type"));
-            return !token.empty() ? token
-                   : starts(message, "Type") ? "\"x\r\"" : "RET";
+            return !token.empty()            ? token
+                   : starts(message, "Type") ? "\"x\r\""
+                                             : "RET";
         }
         if (starts(message, "Use < or >"))
         {
-            std::string kind = starts(box, "Stand-in boss") ? "boss"
-                                                             : "question";
+            std::string kind =
+                starts(box, "Stand-in boss") ? "boss" : "question";
             if (last().text != box)
             {
                 events.push_back({kind, box});
@@ -353,9 +353,8 @@ struct PlayTest : ::testing::Test
         }
         if (starts(message, "Type your answer"))
         {
-            std::string kind = starts(box, "Stand-in invitation")
-                                   ? "invitation"
-                                   : "question";
+            std::string kind =
+                starts(box, "Stand-in invitation") ? "invitation" : "question";
             events.push_back({kind, box});
             return answer_right ? "\"yes\r\"" : "\"no\r\"";
         }
@@ -423,8 +422,8 @@ struct PlayTest : ::testing::Test
             {
                 stand_ins_seen += row.find("tand-in") != std::string::npos;
             }
-            std::string token = scripted < script.size() ? script[scripted++]
-                                                         : decide(s);
+            std::string token =
+                scripted < script.size() ? script[scripted++] : decide(s);
             if (token[0] == '"' && token.size() > 3)
             {
                 // One character a wait: the rest follow without screens.
@@ -470,8 +469,7 @@ TEST_F(PlayTest, AllRightReachesTheGoal)
     EXPECT_EQ(play(), 0);
     EXPECT_EQ(last_screen[2].substr(0, 18), "|CONGRATULATIONS! ");
     EXPECT_EQ(last_screen[3].substr(0, 27), "|You've reached your goal! ");
-    EXPECT_EQ(last_screen[23].substr(0, 30),
-              "Press ANY key to return to DOS");
+    EXPECT_EQ(last_screen[23].substr(0, 30), "Press ANY key to return to DOS");
     PLAYER p = saved();
     EXPECT_STREQ(p.name, "Ann ");
     EXPECT_EQ(p.resumable, 0);
@@ -482,8 +480,7 @@ TEST_F(PlayTest, AllRightReachesTheGoal)
     // after all but five of the month's 7 or 8 questions; from month 1 on
     // a boss question after the quiz, numbered in turn.
     int month = -1, questions = 0, invitation_at = -1, boss = 0;
-    auto end_month = [&](int last)
-    {
+    auto end_month = [&](int last) {
         if (month < 0)
         {
             return;
@@ -634,8 +631,8 @@ TEST_F(PlayTest, PracticeByCategoryAndByCountry)
         {
             if (e.kind == "results")
             {
-                EXPECT_EQ(e.text, "Questions received: " +
-                                      std::to_string(c.questions));
+                EXPECT_EQ(e.text,
+                          "Questions received: " + std::to_string(c.questions));
             }
         }
         EXPECT_EQ(last_screen[2].substr(0, 22), "|Until the next time! ");
@@ -648,8 +645,7 @@ TEST_F(PlayTest, EscOnTheRosterWritesNothing)
     script = {"ESC"};
     EXPECT_EQ(play(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir + "/plr1.toe"));
-    EXPECT_EQ(last_screen[23].substr(0, 30),
-              "Press ANY key to return to DOS");
+    EXPECT_EQ(last_screen[23].substr(0, 30), "Press ANY key to return to DOS");
 }
 
 TEST_F(PlayTest, DelRemovesAPlayer)

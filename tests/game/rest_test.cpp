@@ -26,12 +26,10 @@ struct SHOWN
 // questions and leaves after a while.
 static SHOWN play_practice(MACHINE &m)
 {
-    static const uint16_t PLAYING[] = {W_DOWN, W_RET, W_RET, 'n', 'o',
-                                       W_RET};
+    static const uint16_t PLAYING[] = {W_DOWN, W_RET, W_RET, 'n', 'o', W_RET};
     static const uint16_t LEAVING[] = {W_ESC, W_DOWN, W_RET, 'x', W_RET};
     int asked = 0;
-    m.player_keys = [&](const std::vector<std::string> &)
-    {
+    m.player_keys = [&](const std::vector<std::string> &) {
         int n = asked++;
         return n < 90 ? (int)PLAYING[n % 6] : (int)LEAVING[(n - 90) % 5];
     };

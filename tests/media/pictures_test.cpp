@@ -20,8 +20,8 @@ struct HEADER
 
 static HEADER header_of(const std::string &name)
 {
-    std::vector<uint8_t> b = read_file(std::string(DEPORTMENT_GAME_DIR) +
-                                       "/" + name);
+    std::vector<uint8_t> b =
+        read_file(std::string(DEPORTMENT_GAME_DIR) + "/" + name);
     EXPECT_GE(b.size(), 8u) << name;
     if (b.size() < 8)
     {

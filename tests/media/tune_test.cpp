@@ -17,15 +17,15 @@ struct NOTE_CASE
 };
 
 static const NOTE_CASE NOTE_CASES[] = {
-    {0x46, 4063}, // D4 as listed
-    {0x56, 2031}, // an octave up drops the remainder
-    {0x39, 6834}, // an octave down
-    {0x3D, 5424}, // the same divisor as A3 ...
-    {0x41, 5424}, // ... one octave lower than A4
-    {0x81, 339},  // four octaves up, still sounds
-    {0x8F, 151},  // four octaves up, below 256: a rest
-    {0x40, 0},    // index 0 is a rest in every octave
-    {0x0F, 38656}, // shifted left in 16 bits: 2416 << 4 loses nothing
+    {0x46, 4063},   // D4 as listed
+    {0x56, 2031},   // an octave up drops the remainder
+    {0x39, 6834},   // an octave down
+    {0x3D, 5424},   // the same divisor as A3 ...
+    {0x41, 5424},   // ... one octave lower than A4
+    {0x81, 339},    // four octaves up, still sounds
+    {0x8F, 151},    // four octaves up, below 256: a rest
+    {0x40, 0},      // index 0 is a rest in every octave
+    {0x0F, 38656},  // shifted left in 16 bits: 2416 << 4 loses nothing
     {0x02, 0x4000}, // 5120 << 4 = 0x14000, the top bit is lost
 };
 
@@ -87,9 +87,9 @@ struct TUNE_CASE
 };
 
 static const TUNE_CASE TUNE_CASES[] = {
-    {"Right 1", TUNE_RIGHT1}, {"Right 2", TUNE_RIGHT2},
-    {"Right 3", TUNE_RIGHT3}, {"Right 4", TUNE_RIGHT4},
-    {"Wrong 1", TUNE_WRONG1}, {"Wrong 2", TUNE_WRONG2},
+    {"Right 1", TUNE_RIGHT1},  {"Right 2", TUNE_RIGHT2},
+    {"Right 3", TUNE_RIGHT3},  {"Right 4", TUNE_RIGHT4},
+    {"Wrong 1", TUNE_WRONG1},  {"Wrong 2", TUNE_WRONG2},
     {"Silence", TUNE_SILENCE}, {"Beep", TUNE_BEEP},
 };
 

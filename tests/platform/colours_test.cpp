@@ -11,19 +11,23 @@ using ColoursTest = MACHINE;
 struct PALETTE_CASE
 {
     const char *name;
-    uint8_t palette;    // as a picture sets it (0xFF: burst off)
+    uint8_t palette; // as a picture sets it (0xFF: burst off)
     uint8_t background;
     uint32_t rgb[4];
 };
 
 static const PALETTE_CASE PALETTE_CASES[] = {
     {"palette 0", 0, 0x00, {0x000000, 0x00AA00, 0xAA0000, 0xAA5500}},
-    {"palette 0 bright on blue", 0, 0x11,
+    {"palette 0 bright on blue",
+     0,
+     0x11,
      {0x0000AA, 0x55FF55, 0xFF5555, 0xFFFF55}},
     {"palette 1", 1, 0x00, {0x000000, 0x00AAAA, 0xAA00AA, 0xAAAAAA}},
     {"palette 1 bright", 1, 0x10, {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF}},
     {"burst off", 0xFF, 0x00, {0x000000, 0x00AAAA, 0xAA0000, 0xAAAAAA}},
-    {"burst off bright on grey", 0xFF, 0x18,
+    {"burst off bright on grey",
+     0xFF,
+     0x18,
      {0x555555, 0x55FFFF, 0xFF5555, 0xFFFFFF}},
 };
 

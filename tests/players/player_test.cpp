@@ -100,7 +100,7 @@ TEST_F(PlayerTest, ReadWantsAWholeRecord)
         std::vector<uint8_t> bytes(c.size, 0);
         for (int i = 0; i < c.size && i < 4; i++)
         {
-            bytes[i] = (uint8_t)"Bob "[i];
+            bytes[i] = (uint8_t) "Bob "[i];
         }
         if (c.size > 43)
         {
@@ -128,7 +128,7 @@ TEST_F(PlayerTest, ReadWantsAWholeRecord)
 struct DAMAGE_CASE
 {
     const char *name;
-    int offset;       // of a 16-bit field, or -1 for the name
+    int offset; // of a 16-bit field, or -1 for the name
     int16_t value;
     int16_t resumable; // afterwards, the file having said 1
     int offset_after;  // the field afterwards, when checked
@@ -186,9 +186,9 @@ TEST_F(PlayerTest, DamagedValuesStayWithinTheirTables)
         {
             uint8_t back[PLAYER_SIZE];
             player_pack(player, back);
-            EXPECT_EQ((int16_t)(back[c.offset_after] |
-                                back[c.offset_after + 1] << 8),
-                      c.after);
+            EXPECT_EQ(
+                (int16_t)(back[c.offset_after] | back[c.offset_after + 1] << 8),
+                c.after);
         }
         EXPECT_GE(player.career, 0);
         EXPECT_LT(player.career, 8);
@@ -198,8 +198,8 @@ TEST_F(PlayerTest, DamagedValuesStayWithinTheirTables)
 struct WRITE_FAIL_CASE
 {
     const char *name;
-    int room;        // bytes the disk takes, or -1
-    int blocked;     // no new file can be made
+    int room;    // bytes the disk takes, or -1
+    int blocked; // no new file can be made
     const char *says;
 };
 
@@ -244,8 +244,7 @@ TEST_F(PlayerTest, RetryAfterAFullDiskWritesTheRecord)
     headless_set_disk_room(10);
     player.score = 77;
     // The player frees some room and presses a key.
-    player_keys = [](const std::vector<std::string> &)
-    {
+    player_keys = [](const std::vector<std::string> &) {
         headless_set_disk_room(-1);
         return ' ';
     };

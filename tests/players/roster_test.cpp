@@ -76,8 +76,7 @@ TEST_F(RosterTest, ASlotTakenMeanwhileIsShownAfresh)
     // stays as it was.
     keys({W_DOWN});
     int calls = 0;
-    player_keys = [&](const std::vector<std::string> &)
-    {
+    player_keys = [&](const std::vector<std::string> &) {
         if (calls++ == 0)
         {
             put_player(2, "Bob ", 0);
@@ -99,8 +98,7 @@ TEST_F(RosterTest, DelRemovesOnlyThePlayerShown)
     // the roster now shows it.
     put_player(1, "Old ", 0);
     int calls = 0;
-    player_keys = [&](const std::vector<std::string> &)
-    {
+    player_keys = [&](const std::vector<std::string> &) {
         switch (calls++)
         {
         case 0:
@@ -130,8 +128,7 @@ TEST_F(RosterTest, DelOfAPlayerRemovedMeanwhileFreesTheSlot)
 {
     put_player(1, "Old ", 0);
     int calls = 0;
-    player_keys = [&](const std::vector<std::string> &)
-    {
+    player_keys = [&](const std::vector<std::string> &) {
         switch (calls++)
         {
         case 0:
@@ -192,26 +189,50 @@ TEST_F(RosterTest, ShortFileEndsTheProgramWhenChosen)
 struct SETUP_CASE
 {
     const char *name;
-    int resumable;                 // of the saved player, -1 for a new one
+    int resumable; // of the saved player, -1 for a new one
     std::vector<uint16_t> keys;
     std::vector<const char *> asked;
     int16_t mode, sound, abroad, resumed;
-    int colour;                    // color_flag afterwards
+    int colour; // color_flag afterwards
 };
 
 static const SETUP_CASE SETUP_CASES[] = {
-    {"new player, Game", -1, {W_RET, W_RET, W_RET},
-     {"Sound?", "Your Monitor", "Select One:"}, 0, 0, 0, 0, 1},
-    {"new player, Practice abroad, no sound, green",
-     -1, {W_DOWN, W_RET, W_DOWN, W_RET, W_DOWN, W_RET, W_DOWN, W_RET},
-     {"Sound?", "Your Monitor", "Select One:", "Home or Abroad?"}, 1, 1, 1,
-     0, 0},
-    {"a finished game asks again", 0, {W_RET, W_RET, W_RET},
-     {"Sound?", "Your Monitor", "Select One:"}, 0, 0, 0, 0, 1},
-    {"resume asks nothing more", 1, {W_RET}, {"Select one:"}, 0, 0, 0, 1,
+    {"new player, Game",
+     -1,
+     {W_RET, W_RET, W_RET},
+     {"Sound?", "Your Monitor", "Select One:"},
+     0,
+     0,
+     0,
+     0,
      1},
-    {"new start asks all", 1, {W_DOWN, W_RET, W_RET, W_RET, W_RET},
-     {"Select one:", "Sound?", "Your Monitor", "Select One:"}, 0, 0, 0, 0,
+    {"new player, Practice abroad, no sound, green",
+     -1,
+     {W_DOWN, W_RET, W_DOWN, W_RET, W_DOWN, W_RET, W_DOWN, W_RET},
+     {"Sound?", "Your Monitor", "Select One:", "Home or Abroad?"},
+     1,
+     1,
+     1,
+     0,
+     0},
+    {"a finished game asks again",
+     0,
+     {W_RET, W_RET, W_RET},
+     {"Sound?", "Your Monitor", "Select One:"},
+     0,
+     0,
+     0,
+     0,
+     1},
+    {"resume asks nothing more", 1, {W_RET}, {"Select one:"}, 0, 0, 0, 1, 1},
+    {"new start asks all",
+     1,
+     {W_DOWN, W_RET, W_RET, W_RET, W_RET},
+     {"Select one:", "Sound?", "Your Monitor", "Select One:"},
+     0,
+     0,
+     0,
+     0,
      1},
 };
 
@@ -236,8 +257,7 @@ TEST_F(RosterTest, SetupAsksWhatTheRecordNeeds)
         keys(all);
         EXPECT_EQ(player_roster(), 1);
         std::vector<std::string> asked;
-        for (size_t i = c.resumable < 0 ? 5 : 1; i < asked_screens.size();
-             i++)
+        for (size_t i = c.resumable < 0 ? 5 : 1; i < asked_screens.size(); i++)
         {
             std::string h = asked_screens[i][1].substr(10, 17);
             h.erase(h.find_last_not_of(' ') + 1);

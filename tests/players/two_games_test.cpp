@@ -82,13 +82,13 @@ TEST(TwoGames, ANewPlayerNeverReplacesOneTheOtherGameMade)
     }
     // Game 1 shows the roster with every slot free and waits.
     std::string out1 = dir + "/out1";
-    FILE *game1 = popen(("cd " + dir + " && exec " DEPORTMENT_HEADLESS
+    FILE *game1 = popen(("cd " + dir +
+                         " && exec " DEPORTMENT_HEADLESS
                          " --dir . --interactive > out1 2> err1")
                             .c_str(),
                         "w");
     ASSERT_NE(game1, nullptr);
-    auto send = [&](const char *tokens)
-    {
+    auto send = [&](const char *tokens) {
         fputs(tokens, game1);
         fflush(game1);
     };
@@ -100,7 +100,8 @@ TEST(TwoGames, ANewPlayerNeverReplacesOneTheOtherGameMade)
     // Meanwhile game 2 makes Bob in slot 2 and plays Practice.
     std::ofstream(dir + "/keys2")
         << "DOWN RET \"Bob\" RET RET RET DOWN RET RET\n";
-    std::string cmd = "cd " + dir + " && " DEPORTMENT_HEADLESS
+    std::string cmd = "cd " + dir +
+                      " && " DEPORTMENT_HEADLESS
                       " --dir . --keys keys2 > out2 2> err2";
     system(cmd.c_str());
     std::vector<uint8_t> bob;
@@ -116,8 +117,7 @@ TEST(TwoGames, ANewPlayerNeverReplacesOneTheOtherGameMade)
     std::string roster;
     wait_screens(out1, 0, {"PLAYERS", "Bob"}, roster);
     ASSERT_FALSE(roster.empty()) << file_text(out1);
-    EXPECT_NE(roster.find("|  Bob             |"), std::string::npos)
-        << roster;
+    EXPECT_NE(roster.find("|  Bob             |"), std::string::npos) << roster;
     EXPECT_NE(roster.find("Another game took that slot."), std::string::npos)
         << roster;
     // Esc leaves; Bob's file is as game 2 left it, and no file is left

@@ -122,11 +122,22 @@ struct FAIL_CASE
 };
 
 static const FAIL_CASE FAIL_CASES[] = {
-    {"missing question text", nullptr, [] { return load_question_text(5); }},
-    {"empty question text", "et5.qas", [] { return load_question_text(5); }},
-    {"empty index", "et1.qax", [] { return load_question_index(1); }},
+    {"missing question text", nullptr,
+     [] {
+         return load_question_text(5);
+     }},
+    {"empty question text", "et5.qas",
+     [] {
+         return load_question_text(5);
+     }},
+    {"empty index", "et1.qax",
+     [] {
+         return load_question_index(1);
+     }},
     {"missing career texts", nullptr,
-     [] { return load_career_questions(4); }},
+     [] {
+         return load_career_questions(4);
+     }},
 };
 
 TEST_F(DataTest, FailedLoadIsAFileError)

@@ -73,8 +73,9 @@ struct QuizTest : MACHINE
         load_remarks();
         load_question_index(0);
         load_appointments(0);
-        player_keys = [this](const std::vector<std::string> &s)
-        { return play(s); };
+        player_keys = [this](const std::vector<std::string> &s) {
+            return play(s);
+        };
     }
 
     // A player who knows the right answers, but gets the first
@@ -121,8 +122,7 @@ struct QuizTest : MACHINE
 
     std::vector<std::string> results_screen()
     {
-        for (auto it = asked_screens.rbegin(); it != asked_screens.rend();
-             ++it)
+        for (auto it = asked_screens.rbegin(); it != asked_screens.rend(); ++it)
         {
             if ((*it)[23].rfind("Press any key", 0) == 0)
             {
@@ -154,8 +154,8 @@ TEST_F(QuizTest, PracticeAsksEveryQuestionOnce)
     for (int i = 0; i < ANSWERED_SIZE; i++)
     {
         int own = i >= 16 * 15 && i < 16 * 15 + 2;
-        EXPECT_EQ(player.answered[i],
-                  own ? (i == 16 * 15 ? 0xFF : 0x1F) : 0) << i;
+        EXPECT_EQ(player.answered[i], own ? (i == 16 * 15 ? 0xFF : 0x1F) : 0)
+            << i;
     }
 }
 
@@ -176,8 +176,9 @@ TEST_F(QuizTest, PracticeRepeatsWhatWasAnsweredWrong)
 
 TEST_F(QuizTest, QOnTheFirstQuestionEndsWithOneReceived)
 {
-    player_keys = [](const std::vector<std::string> &s)
-    { return s[23].rfind("Press any key", 0) == 0 ? W_RET : 'q'; };
+    player_keys = [](const std::vector<std::string> &s) {
+        return s[23].rfind("Press any key", 0) == 0 ? W_RET : 'q';
+    };
     run_quiz();
     std::vector<std::string> r = results_screen();
     ASSERT_FALSE(r.empty());
@@ -205,8 +206,7 @@ TEST_F(QuizTest, GameModeMakesAllQuestionsNewOnceAllWereRight)
 TEST_F(QuizTest, SceneQuestionGoesBesideItsPicture)
 {
     std::vector<std::string> at_scene;
-    player_keys = [this, &at_scene](const std::vector<std::string> &s)
-    {
+    player_keys = [this, &at_scene](const std::vector<std::string> &s) {
         if (s[2].substr(1, 12) == "Question 4? ")
         {
             at_scene = s;
@@ -332,8 +332,7 @@ TEST_F(QuizTest, IndexRecordPastAShortIndexReadsAsEmptyTexts)
     write_file(dir + "/et0.qax", index);
     load_question_index(0);
     std::set<std::string> questions;
-    player_keys = [&questions](const std::vector<std::string> &s)
-    {
+    player_keys = [&questions](const std::vector<std::string> &s) {
         questions.insert(s[2].substr(1, 14));
         return s[23].rfind("Use", 0) == 0 ? 'q' : W_RET;
     };

@@ -8,12 +8,20 @@
 
 using MenuTest = MACHINE;
 
-static WND menu_wnd = {.x1 = 10, .y1 = 1, .x2 = 27, .y2 = 4,
-                       .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+static WND menu_wnd = {.x1 = 10,
+                       .y1 = 1,
+                       .x2 = 27,
+                       .y2 = 4,
+                       .flags = WND_SAVE | WND_FRAME,
+                       .style = ATTR_INVERSE,
                        .colour = 3};
 static const char *const ITEMS[] = {" Yes ", " No "};
-static MENU menu = {.wnd = &menu_wnd, .columns = 1, .col_width = 18,
-                    .heading = "Sound?\n", .first_row = 2, .items = ITEMS};
+static MENU menu = {.wnd = &menu_wnd,
+                    .columns = 1,
+                    .col_width = 18,
+                    .heading = "Sound?\n",
+                    .first_row = 2,
+                    .items = ITEMS};
 
 struct MENU_CASE
 {

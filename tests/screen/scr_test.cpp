@@ -155,7 +155,7 @@ TEST_F(ScrTest, XorBarOutsideTheGridIsClipped)
         int x, y, count;
         int changed; // cells changed
     } cases[] = {
-        {38, 5, 10, 2}, {39, 5, 1, 1}, {40, 5, 3, 0}, {45, 24, 3, 0},
+        {38, 5, 10, 2}, {39, 5, 1, 1}, {40, 5, 3, 0},      {45, 24, 3, 0},
         {-1, 5, 3, 0},  {0, 25, 3, 0}, {0, 24, 70000, 40},
     };
     for (const auto &c : cases)

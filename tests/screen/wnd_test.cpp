@@ -19,8 +19,12 @@ static void paint_pattern()
 
 TEST_F(WndTest, OpenSetsGeometryAndSaveSize)
 {
-    WND menu = {.x1 = 10, .y1 = 1, .x2 = 27, .y2 = 4,
-                .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
+    WND menu = {.x1 = 10,
+                .y1 = 1,
+                .x2 = 27,
+                .y2 = 4,
+                .flags = WND_SAVE | WND_FRAME,
+                .style = ATTR_INVERSE,
                 .colour = 3};
     wnd_open(menu);
     EXPECT_EQ(menu.width, 18);
@@ -41,9 +45,14 @@ TEST_F(WndTest, OpenSetsGeometryAndSaveSize)
 
 TEST_F(WndTest, LineFrameSurroundsTheInside)
 {
-    WND w = {.x1 = 2, .y1 = 2, .x2 = 5, .y2 = 2,
-             .flags = WND_SAVE | WND_FRAME, .style = ATTR_INVERSE,
-             .colour = 3, .cursor_init = 1};
+    WND w = {.x1 = 2,
+             .y1 = 2,
+             .x2 = 5,
+             .y2 = 2,
+             .flags = WND_SAVE | WND_FRAME,
+             .style = ATTR_INVERSE,
+             .colour = 3,
+             .cursor_init = 1};
     wnd_open(w);
     EXPECT_EQ(screen_row(1).substr(0, 8), " +----+ ");
     EXPECT_EQ(screen_row(2).substr(0, 8), " |_   | ");
@@ -72,8 +81,13 @@ TEST_F(WndTest, CloseRestoresFrameAndInside)
         SCOPED_TRACE(c.name);
         paint_pattern();
         std::vector<uint8_t> before = frame_copy();
-        WND w = {.x1 = 12, .y1 = 13, .x2 = 38, .y2 = 15, .flags = c.flags,
-                 .style = ATTR_INVERSE, .colour = 3};
+        WND w = {.x1 = 12,
+                 .y1 = 13,
+                 .x2 = 38,
+                 .y2 = 15,
+                 .flags = c.flags,
+                 .style = ATTR_INVERSE,
+                 .colour = 3};
         wnd_open(w);
         wnd_puts(w, "Some text that wraps past the right edge of it");
         EXPECT_NE(frame_copy(), before);
@@ -86,8 +100,8 @@ TEST_F(WndTest, CloseRestoresFrameAndInside)
 
 TEST_F(WndTest, SecondCloseRestoresNothing)
 {
-    WND w = {.x1 = 1, .y1 = 1, .x2 = 5, .y2 = 1, .flags = WND_SAVE,
-             .colour = 3};
+    WND w = {
+        .x1 = 1, .y1 = 1, .x2 = 5, .y2 = 1, .flags = WND_SAVE, .colour = 3};
     wnd_open(w);
     wnd_close(w);
     scr_puts("later", 1, 1, 3);
@@ -100,8 +114,12 @@ TEST_F(WndTest, BandIsCutOutOfThePictureBeneath)
     scr_glyph(' ', 0, 0, 40, ATTR_INVERSE | 1); // a colour-1 "picture"
     scr_glyph(' ', 0, 1, 40, ATTR_INVERSE | 1);
     scr_glyph(' ', 0, 2, 40, ATTR_INVERSE | 1);
-    WND w = {.x1 = 2, .y1 = 1, .x2 = 5, .y2 = 1,
-             .flags = WND_SAVE | WND_BAND, .style = ATTR_INVERSE,
+    WND w = {.x1 = 2,
+             .y1 = 1,
+             .x2 = 5,
+             .y2 = 1,
+             .flags = WND_SAVE | WND_BAND,
+             .style = ATTR_INVERSE,
              .colour = 3};
     wnd_open(w);
     // Top edge cell (2, 0): rows 0-2 keep the picture, row 3 is the cut
@@ -116,12 +134,12 @@ TEST_F(WndTest, BandIsCutOutOfThePictureBeneath)
 struct PUTC_CASE
 {
     const char *name;
-    int8_t y2;           // window (10, 5)-(13, y2)
+    int8_t y2; // window (10, 5)-(13, y2)
     int auto_newline;
     int8_t start_x, start_y;
     uint8_t c;
     int8_t end_x, end_y;
-    int scrolled;        // the row above the bottom now holds "BOT"
+    int scrolled; // the row above the bottom now holds "BOT"
 };
 
 static const PUTC_CASE PUTC_CASES[] = {
@@ -209,8 +227,8 @@ TEST_F(WndTest, PutsEndsItsLineOnce)
 
 TEST_F(WndTest, HiddenCursorLeavesABlank)
 {
-    WND w = {.x1 = 1, .y1 = 1, .x2 = 20, .y2 = 1, .colour = 3,
-             .cursor_init = 1};
+    WND w = {
+        .x1 = 1, .y1 = 1, .x2 = 20, .y2 = 1, .colour = 3, .cursor_init = 1};
     wnd_open(w);
     wnd_putc(w, 'a', ATTR_DEFAULT);
     wnd_putc(w, 'b', ATTR_DEFAULT);
@@ -222,8 +240,12 @@ TEST_F(WndTest, HiddenCursorLeavesABlank)
 
 TEST_F(WndTest, HighlightTwiceRestoresTheRow)
 {
-    WND w = {.x1 = 10, .y1 = 1, .x2 = 27, .y2 = 4,
-             .flags = WND_SAVE | WND_FRAME, .colour = 3};
+    WND w = {.x1 = 10,
+             .y1 = 1,
+             .x2 = 27,
+             .y2 = 4,
+             .flags = WND_SAVE | WND_FRAME,
+             .colour = 3};
     wnd_open(w);
     wnd_puts_at(w, " Continue", 0, 2, ATTR_DEFAULT);
     std::vector<uint8_t> before = frame_copy();

@@ -37,8 +37,8 @@ static std::string questions_source(int n,
 }
 
 // Builds question file `file` from a source text; the log keeps refusals.
-static int build_questions(int file, const std::string &text,
-                           PACK_FILES &files, PACK_LOG &log)
+static int build_questions(int file, const std::string &text, PACK_FILES &files,
+                           PACK_LOG &log)
 {
     PACK_SOURCE s;
     if (pack_parse("et.txt", text, s, log) < 0)
@@ -59,8 +59,8 @@ static void view(VIEW &v, const std::vector<uint8_t> &bytes, int capacity)
 {
     v.bytes = bytes;
     v.bytes.resize(capacity + 1, 0);
-    v.file = DATA_FILE{v.bytes.data(), (uint16_t)capacity,
-                       (int16_t)bytes.size()};
+    v.file =
+        DATA_FILE{v.bytes.data(), (uint16_t)capacity, (int16_t)bytes.size()};
 }
 
 static std::string game_item(const VIEW &v, int n, int packed)
@@ -96,11 +96,12 @@ static const LAYOUT_CASE LAYOUT_CASES[] = {
     {"a word wider than the box", "Supercalifragilistic words",
      &BOX_QUESTION_NARROW, nullptr},
     {"too many lines", "a\nb\nc\nd\ne\nf\ng\nh\ni\nj", &BOX_ANSWER, nullptr},
-    {"the message line holds one line", "Well done, you have found the "
-     "right answer!", &BOX_MESSAGE, nullptr},
-    {"appointment's first line is shorter",
-     "Lunch with Mr Brown at the club", &BOX_APPOINTMENT,
-     "Lunch with Mr Brown\nat the club"},
+    {"the message line holds one line",
+     "Well done, you have found the "
+     "right answer!",
+     &BOX_MESSAGE, nullptr},
+    {"appointment's first line is shorter", "Lunch with Mr Brown at the club",
+     &BOX_APPOINTMENT, "Lunch with Mr Brown\nat the club"},
     {"empty", "", &BOX_ANSWER, nullptr},
 };
 
@@ -226,8 +227,7 @@ TEST_F(PackShown, AppointmentShowsWholeOnItsPage)
     std::string text = "Dinner at eight\nwith Mr Brown\nat the club;\n"
                        "wear a tie.";
     std::string out, message;
-    ASSERT_EQ(pack_lay_out(text, BOX_APPOINTMENT, out, message), 1)
-        << message;
+    ASSERT_EQ(pack_lay_out(text, BOX_APPOINTMENT, out, message), 1) << message;
     ASSERT_EQ(std::count(out.begin(), out.end(), '\n'),
               BOX_APPOINTMENT.max_lines - 1);
     std::string file = "title~" + out + "~";
@@ -251,8 +251,7 @@ TEST_F(PackShown, AppointmentShowsWholeOnItsPage)
     }
     EXPECT_EQ(s[APPOINTMENT_PAGE.y1].substr(APPOINTMENT_PAGE.x1, 14),
               " APPOINTMENTS:");
-    EXPECT_EQ(s[APPOINTMENT_PAGE.y2 + 1].substr(APPOINTMENT_PAGE.x1, 3),
-              "---");
+    EXPECT_EQ(s[APPOINTMENT_PAGE.y2 + 1].substr(APPOINTMENT_PAGE.x1, 3), "---");
 }
 
 TEST(PackSpaces, PacksASpaceWithTheCharacterAfterIt)
@@ -281,13 +280,12 @@ static const std::string LONG_TITLE =
 static const REFUSAL_CASE REFUSAL_CASES[] = {
     {"too few questions", 0, "title: t\n\nquestion: Only one?\nkeyword: one\n",
      1, "1 questions; file 15 has 13"},
-    {"upper case in a keyword", 3, "question: Type it.\nkeyword: Thank you",
-     1, "lower case"},
+    {"upper case in a keyword", 3, "question: Type it.\nkeyword: Thank you", 1,
+     "lower case"},
     {"a sign typed answers lower", 3, "question: Type it.\nkeyword: a^b", 1,
      "lower case"},
     {"a keyword too long to type", 3,
-     "question: Type it.\nkeyword: abcdefghijklmnopqrstuvwxyz", 1,
-     "1 to 25"},
+     "question: Type it.\nkeyword: abcdefghijklmnopqrstuvwxyz", 1, "1 to 25"},
     {"two identical answers", 2,
      "question: Which?\nright: Bow.\nwrong: Wave.\nwrong: bow.", 3,
      "same answer as on line 9"},
@@ -297,8 +295,8 @@ static const REFUSAL_CASE REFUSAL_CASES[] = {
      "not in the font"},
     {"a tilde", 2, "question: a ~ b\nkeyword: x", 0, "'~'"},
     {"a bad escape", 2, "question: a \\t b\nkeyword: x", 0, "backslash"},
-    {"a scene out of range", 2, "question: Where?\nscene: 5\nkeyword: x",
-     1, "scene is 0"},
+    {"a scene out of range", 2, "question: Where?\nscene: 5\nkeyword: x", 1,
+     "scene is 0"},
     {"a missing wrong answer", 2, "question: Which?\nright: A\nwrong: B", 2,
      "2 'wrong' fields"},
     {"a question with no answer", 2, "question: Which?", 0,
@@ -312,7 +310,8 @@ static const REFUSAL_CASE REFUSAL_CASES[] = {
      "narrow question box holds 15"},
     {"too many lines for the answer box", 2,
      "question: Which?\nright: 1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\\n10\n"
-     "wrong: B\nwrong: C", 1, "answer box shows at most 9"},
+     "wrong: B\nwrong: C",
+     1, "answer box shows at most 9"},
     {"over the text buffer", 2,
      "question: Which?\nright: A\nwrong: B\nwrong: "
      "abcdefghijklmnopqrstuvwxyz0\\nabcdefghijklmnopqrstuvwxyz0\\n"
@@ -332,9 +331,8 @@ TEST(PackQuestions, RefusesWhatTheGameCouldNotShow)
     for (const REFUSAL_CASE &c : REFUSAL_CASES)
     {
         SCOPED_TRACE(c.name);
-        std::string text = c.question
-                               ? questions_source(13, {{c.question, c.text}})
-                               : c.text;
+        std::string text =
+            c.question ? questions_source(13, {{c.question, c.text}}) : c.text;
         PACK_FILES files;
         PACK_LOG log = {};
         EXPECT_EQ(build_questions(15, text, files, log), -1);
@@ -409,9 +407,8 @@ TEST(PackQuestions, BuiltFileReadsBackThroughTheGame)
     EXPECT_EQ(game_item(texts, r[1], 1), "Question 13?");
     EXPECT_EQ(game_item(texts, r[3], 1), "Wrong 13");
     // Every space stands before a character it packs with.
-    EXPECT_EQ(std::count(files["et15.qas"].begin(), files["et15.qas"].end(),
-                         ' '),
-              0);
+    EXPECT_EQ(
+        std::count(files["et15.qas"].begin(), files["et15.qas"].end(), ' '), 0);
 }
 
 TEST(PackQuestions, RightAnswerNeverStandsAtItem99)
@@ -442,7 +439,8 @@ TEST(PackFolder, IndexesPlaceEachFileAtItsBase)
     PACK_FILES files;
     PACK_LOG log = {};
     ASSERT_EQ(pack_folder(std::string(DEPORTMENT_DATA) + "/no-such-folder",
-                          files, log), 1);
+                          files, log),
+              1);
     ASSERT_EQ(log.stand_in_names.size(),
               (size_t)(QUESTION_FILES + CAREERS + 1));
     ASSERT_EQ(files["et0.qax"].size(), 338u * INDEX_RECORD);
@@ -452,8 +450,10 @@ TEST(PackFolder, IndexesPlaceEachFileAtItsBase)
         int file;
         int question;
         const char *index;
-    } checks[] = {{0, 0, "et0.qax"},   {16, 15, "et0.qax"},
-                  {17, 0, "et1.qax"},  {36, 12, "et1.qax"}};
+    } checks[] = {{0, 0, "et0.qax"},
+                  {16, 15, "et0.qax"},
+                  {17, 0, "et1.qax"},
+                  {36, 12, "et1.qax"}};
     for (const auto &c : checks)
     {
         SCOPED_TRACE(c.file);
@@ -496,8 +496,8 @@ TEST(PackFolder, ReverseGivesSourcesThatBuildTheSameFiles)
 }
 
 // A fresh source folder holding the given files (path to text).
-static std::string source_folder(
-    const std::map<std::string, std::string> &texts)
+static std::string
+source_folder(const std::map<std::string, std::string> &texts)
 {
     char tmpl[] = "/tmp/deportment-pack-XXXXXX";
     std::string dir = mkdtemp(tmpl);
@@ -526,9 +526,10 @@ static const NAME_CASE NAME_CASES[] = {
     {"questions/et37.txt", "not a question file"},
     {"questions/et1.TXT", "not a question file"},
     {"questions/et-1.txt", "not a question file"},
-    {"questions/old/et2.txt", "not a folder of the game's content; the "
-                              "folders are questions/, careers/, pictures/ "
-                              "and desktop/",
+    {"questions/old/et2.txt",
+     "not a folder of the game's content; the "
+     "folders are questions/, careers/, pictures/ "
+     "and desktop/",
      "questions/old/"},
     {"careers/career7.txt", nullptr},
     {"careers/career8.txt", "not a career file; they are "
@@ -588,8 +589,7 @@ TEST(PackFolder, RefusesEveryFileItDoesNotKnowByName)
             continue;
         }
         ASSERT_NE(at, std::string::npos) << all;
-        EXPECT_EQ(all.compare(at + line.size(), strlen(c.refusal),
-                              c.refusal),
+        EXPECT_EQ(all.compare(at + line.size(), strlen(c.refusal), c.refusal),
                   0)
             << all;
         // Named once, whatever a refused folder holds.
@@ -633,8 +633,7 @@ TEST(PackRanges, GivesRunsOfNumberedNamesAsRanges)
         {{"questions/et3.txt", "questions/et5.txt"},
          "questions/et3.txt, questions/et5.txt"},
         {{"et9.txt", "et10.txt", "et11.qas"}, "et9-10.txt, et11.qas"},
-        {{"title", "border1", "border2", "blank"},
-         "title, border1-2, blank"},
+        {{"title", "border1", "border2", "blank"}, "title, border1-2, blank"},
         {{"guy2", "man0", "man1"}, "guy2, man0-1"},
     };
     for (const auto &c : cases)
@@ -666,11 +665,13 @@ TEST(PackSummary, SaysWhatIsMissingAndWhatIsFullest)
         const PACK_LOG *log;
         std::vector<std::string> lines;
     } cases[] = {
-        {"nothing missing", &none,
+        {"nothing missing",
+         &none,
          {"content: 0 of 46 sources and 0 of 25 pictures are stand-ins",
           "  fullest: et.das 100%, car0.ap 50%, et0.qas 50%",
           "  details: pack check data"}},
-        {"some missing", &some,
+        {"some missing",
+         &some,
          {"content: 3 of 46 sources and 3 of 25 pictures are stand-ins",
           "  sources missing: questions/et5-6.txt, remarks.txt",
           "  pictures missing: place1-2, guy0",
@@ -732,11 +733,10 @@ TEST(PackProgram, BuildSaysLittleAndNamesTheCommandForTheDetails)
               0u)
         << out;
     EXPECT_EQ(out.find("details:"), std::string::npos) << out;
-    for (const char *line : {"et3.qas ", "et36.qas ", "car7.ap ",
-                             "  questions/et0.txt\n", "  remarks.txt\n",
-                             "  careers/career7.txt\n",
-                             "  pictures/place1.png\n",
-                             "  pictures/girl2.png\n"})
+    for (const char *line :
+         {"et3.qas ", "et36.qas ", "car7.ap ", "  questions/et0.txt\n",
+          "  remarks.txt\n", "  careers/career7.txt\n",
+          "  pictures/place1.png\n", "  pictures/girl2.png\n"})
     {
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     }
@@ -819,17 +819,16 @@ TEST(PackCareer, AppointmentFileHoldsEachTextAtItsItem)
         int item;
         const char *text;
     } CASES[] = {
-        {0, "Banker"},          {1, "Month 0"},          {12, "Month 11"},
-        {13, "Step 1"},         {17, "Step 5"},          {18, ""},
-        {19, "Invitation 3"},   {25, "Invitation 9"},    {26, ""},
-        {27, "word3"},          {33, "word9"},
+        {0, "Banker"},        {1, "Month 0"},       {12, "Month 11"},
+        {13, "Step 1"},       {17, "Step 5"},       {18, ""},
+        {19, "Invitation 3"}, {25, "Invitation 9"}, {26, ""},
+        {27, "word3"},        {33, "word9"},
     };
     for (const auto &c : CASES)
     {
         EXPECT_EQ(game_item(ap, c.item, 0), c.text) << c.item;
     }
-    EXPECT_EQ(std::count(files["car2.ap"].begin(), files["car2.ap"].end(),
-                         '~'),
+    EXPECT_EQ(std::count(files["car2.ap"].begin(), files["car2.ap"].end(), '~'),
               34);
     // And back: the same texts in the same order.
     std::map<std::string, std::string> sources;
@@ -846,8 +845,7 @@ TEST(PackCareer, RefusesWrongCountsAndLongTexts)
 {
     std::string text = "career: Banker\n\ntip: " + std::string(120, 'x') +
                        "\n\nappointment: " + std::string(20, 'y') + " " +
-                       std::string(20, 'z') + " " + std::string(20, 'w') +
-                       "\n";
+                       std::string(20, 'z') + " " + std::string(20, 'w') + "\n";
     PACK_SOURCE s;
     PACK_LOG log = {};
     ASSERT_EQ(pack_parse("c.txt", text, s, log), 1);
@@ -874,8 +872,8 @@ TEST(PackRemarks, EachTextStandsWhereTheGameLooksItUp)
         int count = kind[0] == 'a' || kind[0] == 's' ? 3 : 5;
         for (int i = 1; i <= count; i++)
         {
-            text += std::string(kind) + ": " + kind + " " +
-                    std::to_string(i) + "\n";
+            text += std::string(kind) + ": " + kind + " " + std::to_string(i) +
+                    "\n";
         }
     }
     text += "before-tip: tip\nboss-wrong: boss wrong\nbefore-boss: boss\n"
@@ -894,12 +892,12 @@ TEST(PackRemarks, EachTextStandsWhereTheGameLooksItUp)
         int n;
         const char *text;
     } CASES[] = {
-        {remark, 1, "wrong 1"},       {remark, 5, "wrong 5"},
-        {remark, 6, "right 1"},       {remark, 10, "right 5"},
-        {remark, 11, "almost 1"},     {remark, 13, "almost 3"},
-        {remark, 14, "streak 1"},     {remark, 16, "streak 3"},
-        {announcement, 17, "tip"},    {announcement, 18, "boss wrong"},
-        {announcement, 19, "boss"},   {announcement, 20, "invitation"},
+        {remark, 1, "wrong 1"},     {remark, 5, "wrong 5"},
+        {remark, 6, "right 1"},     {remark, 10, "right 5"},
+        {remark, 11, "almost 1"},   {remark, 13, "almost 3"},
+        {remark, 14, "streak 1"},   {remark, 16, "streak 3"},
+        {announcement, 17, "tip"},  {announcement, 18, "boss wrong"},
+        {announcement, 19, "boss"}, {announcement, 20, "invitation"},
     };
     for (const auto &c : CASES)
     {
@@ -957,8 +955,7 @@ static int stem_asks(const std::string &stem)
         return 1;
     }
     // "Type" with a capital opens a sentence; after a colon it may not.
-    return s.rfind("Type ", 0) == 0 ||
-           s.find(" Type ") != std::string::npos ||
+    return s.rfind("Type ", 0) == 0 || s.find(" Type ") != std::string::npos ||
            s.find(": type ") != std::string::npos;
 }
 
@@ -1004,9 +1001,9 @@ TEST(PackContent, EveryQuestionAsksSomething)
             read_file(std::string(DEPORTMENT_DATA) + "/" + path);
         PACK_SOURCE s;
         PACK_LOG log = {};
-        ASSERT_EQ(pack_parse(path, std::string(bytes.begin(), bytes.end()), s,
-                             log),
-                  1)
+        ASSERT_EQ(
+            pack_parse(path, std::string(bytes.begin(), bytes.end()), s, log),
+            1)
             << path;
         for (const PACK_RECORD &r : s.records)
         {

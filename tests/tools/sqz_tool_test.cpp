@@ -332,8 +332,7 @@ struct BROKEN_CASE
 static const BROKEN_CASE BROKEN_CASES[] = {
     {"empty", "", 0, 0, "not a PNG file (empty)"},
     {"text", "a picture is coming soon\n", 0, 0, "not a PNG file"},
-    {"shorter than the signature", nullptr, 5, 0,
-     "not a PNG file (too short)"},
+    {"shorter than the signature", nullptr, 5, 0, "not a PNG file (too short)"},
     {"cut short", nullptr, 60, 0,
      "the PNG ends too soon (60 bytes; the file is cut short)"},
     {"damaged", nullptr, 0, 1, "a damaged PNG (IHDR: CRC error)"},
@@ -513,9 +512,9 @@ TEST_F(SqzTool, ProgramAppliesTheFigureLimitsAndWarns)
     EXPECT_EQ(image.size(), (size_t)SQZ_FIGURE_MIN);
     ASSERT_GE(image.size(), 2u);
     EXPECT_EQ(image[1], 2 + 4); // the figure's cell column 2
-    EXPECT_NE(out.find(size_line("guy0.sqz", 16, 4, SQZ_FIGURE_MIN,
-                                 SQZ_FIGURE_MAX)),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(size_line("guy0.sqz", 16, 4, SQZ_FIGURE_MIN, SQZ_FIGURE_MAX)),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("guy0.png: warning: 1 "), std::string::npos) << out;
 
@@ -560,12 +559,12 @@ TEST_F(SqzTool, EachKindHasItsSize)
 {
     for (const KIND_CASE &c : KIND_CASES)
     {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.width) +
-                     "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
         std::string error;
-        EXPECT_EQ(sqz_check_kind(flat(c.width, c.height, 1), c.kind, c.name,
-                                 error),
-                  c.error ? -1 : 1);
+        EXPECT_EQ(
+            sqz_check_kind(flat(c.width, c.height, 1), c.kind, c.name, error),
+            c.error ? -1 : 1);
         EXPECT_EQ(error, c.error ? c.error : "");
     }
 }
@@ -594,8 +593,8 @@ TEST_F(SqzTool, SaysInPixelsWhereAPictureLeavesTheScreen)
         std::vector<uint8_t> image;
         int replaced = 0;
         std::string error;
-        sqz_encode(flat(c.width, c.height, 1), place_at(c.column, c.row),
-                   image, replaced, error);
+        sqz_encode(flat(c.width, c.height, 1), place_at(c.column, c.row), image,
+                   replaced, error);
         EXPECT_EQ(error, c.error ? c.error : "");
     }
 }
@@ -736,8 +735,7 @@ TEST_F(SqzTool, BuildGivesEachPictureTheKindOfItsName)
         EXPECT_EQ(out, "");
         for (const char *name : picture_names)
         {
-            EXPECT_TRUE(std::filesystem::exists(dir + "/game/" + name +
-                                                ".sqz"))
+            EXPECT_TRUE(std::filesystem::exists(dir + "/game/" + name + ".sqz"))
                 << name;
         }
     }

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-constexpr int INVITATIONS =
-    LAST_INVITATION_MONTH - FIRST_INVITATION_MONTH + 1;
+constexpr int INVITATIONS = LAST_INVITATION_MONTH - FIRST_INVITATION_MONTH + 1;
 
 static PACK_SOURCE stand_in_career(int career)
 {
@@ -21,21 +20,23 @@ static PACK_SOURCE stand_in_career(int career)
     }
     for (int k = 1; k <= BOSS_QUESTIONS; k++)
     {
-        add(s, {{"boss", "Stand-in boss question " + std::to_string(k) +
-                             ": pick Right.", 0},
-                {"right", "Right (stand-in)", 0},
-                {"wrong", "Wrong (stand-in)", 0},
-                {"wrong", "Also wrong (stand-in)", 0}});
+        add(s,
+            {{"boss",
+              "Stand-in boss question " + std::to_string(k) + ": pick Right.",
+              0},
+             {"right", "Right (stand-in)", 0},
+             {"wrong", "Wrong (stand-in)", 0},
+             {"wrong", "Also wrong (stand-in)", 0}});
     }
     for (int m = 1; m <= MONTHS; m++)
     {
-        add(s, {{"appointment", "Stand-in appointment " +
-                                    std::to_string(m) + ".", 0}});
+        add(s, {{"appointment",
+                 "Stand-in appointment " + std::to_string(m) + ".", 0}});
     }
     for (int k = 1; k <= CAREER_STEPS; k++)
     {
-        add(s, {{"step", "Stand-in career step " + std::to_string(k) + "!",
-                 0}});
+        add(s,
+            {{"step", "Stand-in career step " + std::to_string(k) + "!", 0}});
     }
     for (int m = FIRST_INVITATION_MONTH; m <= LAST_INVITATION_MONTH; m++)
     {
@@ -51,8 +52,7 @@ static PACK_SOURCE stand_in_career(int career)
 struct CAREER
 {
     std::string title;
-    std::vector<std::string> tips, appointments, steps, invitations,
-        keywords;
+    std::vector<std::string> tips, appointments, steps, invitations, keywords;
     std::vector<std::vector<std::string>> bosses;
 };
 
@@ -70,7 +70,8 @@ static void check_career_record(const PACK_RECORD &r, const std::string &path,
     auto shape = SHAPES.find(r.fields[0].key);
     if (shape == SHAPES.end())
     {
-        refuse(log, path, r.line, "a record here begins with tip, boss, "
+        refuse(log, path, r.line,
+               "a record here begins with tip, boss, "
                "appointment, step or invitation");
         return;
     }
@@ -86,8 +87,7 @@ static void check_career_record(const PACK_RECORD &r, const std::string &path,
     }
     else if (kind == "appointment")
     {
-        c.appointments.push_back(fit(r.fields[0], BOX_APPOINTMENT, path,
-                                     log));
+        c.appointments.push_back(fit(r.fields[0], BOX_APPOINTMENT, path, log));
     }
     else if (kind == "step")
     {
@@ -95,21 +95,20 @@ static void check_career_record(const PACK_RECORD &r, const std::string &path,
     }
     else if (kind == "invitation")
     {
-        c.invitations.push_back(fit(*s.by_key["invitation"][0],
-                                    BOX_INVITATION, path, log));
+        c.invitations.push_back(
+            fit(*s.by_key["invitation"][0], BOX_INVITATION, path, log));
         c.keywords.push_back(keyword(*s.by_key["keyword"][0], path, log));
     }
     else
     {
         std::vector<const PACK_FIELD *> answers = {
-            s.by_key["right"][0], s.by_key["wrong"][0],
-            s.by_key["wrong"][1]};
+            s.by_key["right"][0], s.by_key["wrong"][0], s.by_key["wrong"][1]};
         expect_distinct(answers, path, log);
-        c.bosses.push_back({fit(*s.by_key["boss"][0], BOX_QUESTION_WIDE,
-                                path, log),
-                            fit(*answers[0], BOX_ANSWER, path, log),
-                            fit(*answers[1], BOX_ANSWER, path, log),
-                            fit(*answers[2], BOX_ANSWER, path, log)});
+        c.bosses.push_back(
+            {fit(*s.by_key["boss"][0], BOX_QUESTION_WIDE, path, log),
+             fit(*answers[0], BOX_ANSWER, path, log),
+             fit(*answers[1], BOX_ANSWER, path, log),
+             fit(*answers[2], BOX_ANSWER, path, log)});
     }
 }
 
@@ -137,8 +136,9 @@ static int check_career(const PACK_SOURCE &source, CAREER &c, PACK_LOG &log)
     {
         if (n.have != n.want)
         {
-            refuse(log, source.path, 1, std::to_string(n.have) + " " +
-                   n.what + "; a career has " + std::to_string(n.want));
+            refuse(log, source.path, 1,
+                   std::to_string(n.have) + " " + n.what + "; a career has " +
+                       std::to_string(n.want));
         }
     }
     return log.errors.size() == errors ? 1 : -1;
@@ -146,9 +146,8 @@ static int check_career(const PACK_SOURCE &source, CAREER &c, PACK_LOG &log)
 
 // Lays out a checked career's files: 1, or -1 after refusing a file over
 // its capacity.
-static int lay_out_career(int career, const CAREER &c,
-                          const std::string &path, PACK_FILES &files,
-                          PACK_LOG &log)
+static int lay_out_career(int career, const CAREER &c, const std::string &path,
+                          PACK_FILES &files, PACK_LOG &log)
 {
     // Career texts: the tips at their items, then each boss question's
     // four texts; the boss index names them.
@@ -208,8 +207,8 @@ int pack_career(int career, const PACK_SOURCE *source, PACK_FILES &files,
     {
         made = stand_in_career(career);
         source = &made;
-        log.stand_in_names.push_back("careers/career" +
-                                     std::to_string(career) + ".txt");
+        log.stand_in_names.push_back("careers/career" + std::to_string(career) +
+                                     ".txt");
     }
     CAREER c;
     if (check_career(*source, c, log) < 0)

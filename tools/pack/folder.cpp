@@ -76,8 +76,8 @@ static int numbered(const std::string &name, const std::string &prefix,
     {
         return 0;
     }
-    std::string digits = name.substr(
-        prefix.size(), name.size() - prefix.size() - suffix.size());
+    std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     return plain_number(digits, last) >= 0;
 }
 
@@ -163,9 +163,8 @@ static void check_names(const std::string &source_dir, PACK_LOG &log)
             found.push_back(rel);
         }
         else if (rel.compare(0, 8, "desktop/") != 0 &&
-                 (it.depth() > 0 ||
-                  (rel != "questions" && rel != "careers" &&
-                   rel != "pictures" && rel != "desktop")))
+                 (it.depth() > 0 || (rel != "questions" && rel != "careers" &&
+                                     rel != "pictures" && rel != "desktop")))
         {
             // A folder of its own, once for all it holds.
             found.push_back(rel + "/");
@@ -188,8 +187,8 @@ static void check_names(const std::string &source_dir, PACK_LOG &log)
 }
 
 // Builds one kind of file, number n, from its source or a stand-in.
-typedef int (*PACK_BUILD)(int n, const PACK_SOURCE *source,
-                          PACK_FILES &files, PACK_LOG &log);
+typedef int (*PACK_BUILD)(int n, const PACK_SOURCE *source, PACK_FILES &files,
+                          PACK_LOG &log);
 
 // Builds from the source at path, or a stand-in when there is none; a
 // source that does not parse is left out, its faults logged.
@@ -210,15 +209,13 @@ static int build_remarks(int, const PACK_SOURCE *source, PACK_FILES &files,
     return pack_remarks(source, files, log);
 }
 
-int pack_folder(const std::string &source_dir, PACK_FILES &files,
-                PACK_LOG &log)
+int pack_folder(const std::string &source_dir, PACK_FILES &files, PACK_LOG &log)
 {
     size_t errors = log.errors.size();
     check_names(source_dir, log);
     for (int f = 0; f < QUESTION_FILES; f++)
     {
-        build_source(source_dir + "/questions/et" + std::to_string(f) +
-                         ".txt",
+        build_source(source_dir + "/questions/et" + std::to_string(f) + ".txt",
                      f, pack_question_file, files, log);
     }
     pack_indexes(files);
@@ -232,8 +229,8 @@ int pack_folder(const std::string &source_dir, PACK_FILES &files,
     for (const std::string &name : pack_picture_names())
     {
         std::error_code ec;
-        if (!std::filesystem::exists(
-                source_dir + "/pictures/" + name + ".png", ec))
+        if (!std::filesystem::exists(source_dir + "/pictures/" + name + ".png",
+                                     ec))
         {
             log.missing_pictures.push_back(name);
         }

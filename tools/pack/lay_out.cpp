@@ -26,8 +26,7 @@ const PACK_BOX BOX_QUESTION_NARROW =
     box_of("narrow question box", QUESTION_NARROW_BOX, BOX_LINES, TEXT_SIZE);
 const PACK_BOX BOX_ANSWER =
     box_of("answer box", ANSWER_BOX, BOX_LINES, TEXT_SIZE);
-const PACK_BOX BOX_MESSAGE = box_of("message line", MESSAGE_LINE, 1,
-                                    TEXT_SIZE);
+const PACK_BOX BOX_MESSAGE = box_of("message line", MESSAGE_LINE, 1, TEXT_SIZE);
 const PACK_BOX BOX_TIP =
     box_of("question box", QUESTION_BOX, BOX_LINES, TIP_SIZE);
 const PACK_BOX BOX_INVITATION =
@@ -81,8 +80,7 @@ static int lines_broken(const std::string &text, const PACK_BOX &box,
 // The words of a text wrapped at spaces to its box: 1, or -1 with a
 // message when a word is wider than its line.
 static int lines_wrapped(const std::string &text, const PACK_BOX &box,
-                         std::vector<std::string> &lines,
-                         std::string &message)
+                         std::vector<std::string> &lines, std::string &message)
 {
     std::istringstream words(text);
     std::string word;
@@ -92,8 +90,8 @@ static int lines_wrapped(const std::string &text, const PACK_BOX &box,
         int width = lines.empty() ? box.first_width : box.width;
         if ((int)word.size() > width)
         {
-            message = "the word '" + word + "' is wider than the " +
-                      box.name + " (" + std::to_string(width) + " columns)";
+            message = "the word '" + word + "' is wider than the " + box.name +
+                      " (" + std::to_string(width) + " columns)";
             return -1;
         }
         if (line.empty())
@@ -114,8 +112,8 @@ static int lines_wrapped(const std::string &text, const PACK_BOX &box,
     return 1;
 }
 
-int pack_lay_out(const std::string &text, const PACK_BOX &box,
-                 std::string &out, std::string &message)
+int pack_lay_out(const std::string &text, const PACK_BOX &box, std::string &out,
+                 std::string &message)
 {
     if (text.empty())
     {
@@ -143,8 +141,10 @@ int pack_lay_out(const std::string &text, const PACK_BOX &box,
     }
     if ((int)out.size() > box.max_chars)
     {
-        message = std::to_string(out.size()) + " characters; its buffer "
-                  "holds " + std::to_string(box.max_chars);
+        message = std::to_string(out.size()) +
+                  " characters; its buffer "
+                  "holds " +
+                  std::to_string(box.max_chars);
         return -1;
     }
     return 1;
@@ -157,8 +157,7 @@ std::string pack_spaces(const std::string &text)
     {
         unsigned char next = i + 1 < text.size() ? text[i + 1] : 0;
         // Not before '~', which would then no longer separate items.
-        if (text[i] == ' ' && ((next >= 0x20 && next <= 0x7D) ||
-                               next == '\n'))
+        if (text[i] == ' ' && ((next >= 0x20 && next <= 0x7D) || next == '\n'))
         {
             out += (char)(0x80 | next);
             i++;

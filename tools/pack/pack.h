@@ -38,7 +38,7 @@ struct PACK_LOG
 {
     std::vector<std::string> errors;
     std::vector<std::string> notes;
-    std::vector<std::string> stand_in_names; // sources built as stand-ins
+    std::vector<std::string> stand_in_names;   // sources built as stand-ins
     std::vector<std::string> missing_pictures; // names with no NAME.png
 };
 
@@ -72,8 +72,8 @@ int pack_parse(const std::string &path, const std::string &text,
 
 // Fits a text to a box: wrapped at spaces, or as broken by hand. Returns 1
 // with the laid-out text, or -1 with a message.
-int pack_lay_out(const std::string &text, const PACK_BOX &box,
-                 std::string &out, std::string &message);
+int pack_lay_out(const std::string &text, const PACK_BOX &box, std::string &out,
+                 std::string &message);
 
 // Packs the spaces of a question text: a space before a character 0x20-0x7D
 // or a line break becomes one byte with bit 7 set.
@@ -81,12 +81,11 @@ std::string pack_spaces(const std::string &text);
 
 // Builds the files of each kind from its source into files. A missing
 // source (null) builds a stand-in. Each returns 1, or -1 after logging.
-int pack_question_file(int file, const PACK_SOURCE *source,
-                       PACK_FILES &files, PACK_LOG &log);
+int pack_question_file(int file, const PACK_SOURCE *source, PACK_FILES &files,
+                       PACK_LOG &log);
 int pack_career(int career, const PACK_SOURCE *source, PACK_FILES &files,
                 PACK_LOG &log);
-int pack_remarks(const PACK_SOURCE *source, PACK_FILES &files,
-                 PACK_LOG &log);
+int pack_remarks(const PACK_SOURCE *source, PACK_FILES &files, PACK_LOG &log);
 
 // The indexes et0.qax and et1.qax from the records of the question files
 // built before (kept in files under "index:N").
@@ -121,5 +120,4 @@ std::vector<std::string> pack_summary(const PACK_FILES &files,
 
 // Turns a data folder's files back into source texts (path to text).
 int pack_reverse(const PACK_FILES &files,
-                 std::map<std::string, std::string> &sources,
-                 PACK_LOG &log);
+                 std::map<std::string, std::string> &sources, PACK_LOG &log);

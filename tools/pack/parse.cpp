@@ -34,8 +34,10 @@ static int unescape(const std::string &raw, std::string &text,
         if (c < 0x20 || c > 0x7E)
         {
             char buf[64];
-            snprintf(buf, sizeof buf, "character 0x%02X is not in the font "
-                                      "(ASCII 0x20-0x7E only)", c);
+            snprintf(buf, sizeof buf,
+                     "character 0x%02X is not in the font "
+                     "(ASCII 0x20-0x7E only)",
+                     c);
             message = buf;
             return -1;
         }
@@ -93,21 +95,21 @@ static void read_fields(const std::string &path, const std::string &text,
         {
             if (!in_record)
             {
-                refuse(log, path, number, "an indented line continues a "
-                                          "field, but no field is open");
+                refuse(log, path, number,
+                       "an indented line continues a "
+                       "field, but no field is open");
                 continue;
             }
             std::string &raw = raws.back();
             // A line broken by hand needs no joining space.
-            int broken = raw.size() >= 2 && raw.compare(raw.size() - 2, 2,
-                                                        "\\n") == 0;
+            int broken =
+                raw.size() >= 2 && raw.compare(raw.size() - 2, 2, "\\n") == 0;
             raw += (broken ? "" : " ") + trim(line);
             continue;
         }
         size_t colon = line.find(':');
-        std::string key = colon == std::string::npos
-                              ? ""
-                              : line.substr(0, colon);
+        std::string key =
+            colon == std::string::npos ? "" : line.substr(0, colon);
         if (key.empty() ||
             key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") !=
                 std::string::npos)
@@ -120,8 +122,7 @@ static void read_fields(const std::string &path, const std::string &text,
             source.records.push_back(PACK_RECORD{{}, number});
             in_record = 1;
         }
-        source.records.back().fields.push_back(
-            PACK_FIELD{key, "", number});
+        source.records.back().fields.push_back(PACK_FIELD{key, "", number});
         raws.push_back(trim(line.substr(colon + 1)));
     }
 }

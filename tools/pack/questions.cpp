@@ -8,8 +8,8 @@ static PACK_SOURCE stand_in_questions(int file)
 {
     PACK_SOURCE s;
     s.path = "(stand-in et" + std::to_string(file) + ")";
-    add(s, {{"title", "Stand-in questions of file " + std::to_string(file),
-             0}});
+    add(s,
+        {{"title", "Stand-in questions of file " + std::to_string(file), 0}});
     for (int q = 1; q <= question_counts[file]; q++)
     {
         std::string n = std::to_string(q);
@@ -103,13 +103,13 @@ static int check_question(const PACK_RECORD &r, const std::string &path,
     }
     q.scene = scene_of(s, path, log);
     const PACK_FIELD &qf = *s.by_key["question"][0];
-    q.question = fit(qf, q.scene ? BOX_QUESTION_NARROW : BOX_QUESTION_WIDE,
-                     path, log);
+    q.question =
+        fit(qf, q.scene ? BOX_QUESTION_NARROW : BOX_QUESTION_WIDE, path, log);
     auto dup = seen.find(plain(qf.text));
     if (dup != seen.end())
     {
-        refuse(log, path, qf.line, "the same question as on line " +
-               std::to_string(dup->second));
+        refuse(log, path, qf.line,
+               "the same question as on line " + std::to_string(dup->second));
     }
     seen[plain(qf.text)] = qf.line;
     if (q.typed)
@@ -129,8 +129,7 @@ static int check_question(const PACK_RECORD &r, const std::string &path,
 
 // Places a question's texts as the next items of its file and writes the
 // index record that names them.
-static void lay_out_question(const QUESTION &q,
-                             std::vector<std::string> &items,
+static void lay_out_question(const QUESTION &q, std::vector<std::string> &items,
                              std::vector<uint8_t> &records)
 {
     uint8_t record[INDEX_RECORD] = {(uint8_t)q.scene};
@@ -152,8 +151,8 @@ static void lay_out_question(const QUESTION &q,
     records.insert(records.end(), record, record + INDEX_RECORD);
 }
 
-int pack_question_file(int file, const PACK_SOURCE *source,
-                       PACK_FILES &files, PACK_LOG &log)
+int pack_question_file(int file, const PACK_SOURCE *source, PACK_FILES &files,
+                       PACK_LOG &log)
 {
     PACK_SOURCE made;
     if (!source)
@@ -169,9 +168,10 @@ int pack_question_file(int file, const PACK_SOURCE *source,
     int count = (int)source->records.size() - 1;
     if (count != question_counts[file])
     {
-        refuse(log, path, 1, std::to_string(count < 0 ? 0 : count) +
-               " questions; file " + std::to_string(file) + " has " +
-               std::to_string(question_counts[file]));
+        refuse(log, path, 1,
+               std::to_string(count < 0 ? 0 : count) + " questions; file " +
+                   std::to_string(file) + " has " +
+                   std::to_string(question_counts[file]));
     }
     std::map<std::string, int> seen;
     std::vector<uint8_t> records;
@@ -185,9 +185,10 @@ int pack_question_file(int file, const PACK_SOURCE *source,
     }
     if (items.size() > MAX_ITEMS + 1)
     {
-        refuse(log, path, 1, std::to_string(items.size() - 1) +
-               " items; a file numbers at most " +
-               std::to_string(MAX_ITEMS));
+        refuse(log, path, 1,
+               std::to_string(items.size() - 1) +
+                   " items; a file numbers at most " +
+                   std::to_string(MAX_ITEMS));
     }
     std::string name = "et" + std::to_string(file) + ".qas";
     std::vector<uint8_t> bytes = join_items(items, 1);

@@ -32,7 +32,8 @@ static int check_keyword(const std::string &text, std::string &message)
     {
         if (c >= 0x41 && c <= 0x5E)
         {
-            message = std::string("'") + c + "' in a keyword: typed "
+            message = std::string("'") + c +
+                      "' in a keyword: typed "
                       "answers are compared in lower case, so write "
                       "keywords in lower case";
             return -1;
@@ -91,8 +92,10 @@ int expect_fields(const SHAPE &s, const std::string &path,
         auto w = wanted.find(key);
         if (w == wanted.end())
         {
-            refuse(log, path, fields[0]->line, "'" + key + "' does not "
-                   "belong in this record");
+            refuse(log, path, fields[0]->line,
+                   "'" + key +
+                       "' does not "
+                       "belong in this record");
             ok = 0;
         }
         else if ((int)fields.size() != w->second &&
@@ -100,9 +103,9 @@ int expect_fields(const SHAPE &s, const std::string &path,
         {
             refuse(log, path, fields[0]->line,
                    "this record needs " +
-                       std::to_string(w->second ? w->second : 1) + " '" +
-                       key + "' field" + (w->second > 1 ? "s" : "") +
-                       ", not " + std::to_string(fields.size()));
+                       std::to_string(w->second ? w->second : 1) + " '" + key +
+                       "' field" + (w->second > 1 ? "s" : "") + ", not " +
+                       std::to_string(fields.size()));
             ok = 0;
         }
     }
@@ -110,8 +113,8 @@ int expect_fields(const SHAPE &s, const std::string &path,
     {
         if (count > 0 && s.by_key.find(key) == s.by_key.end())
         {
-            refuse(log, path, s.record->line, "the record has no '" + key +
-                   "' field");
+            refuse(log, path, s.record->line,
+                   "the record has no '" + key + "' field");
             ok = 0;
         }
     }
@@ -130,8 +133,7 @@ std::string fit(const PACK_FIELD &f, const PACK_BOX &box,
     return out;
 }
 
-std::string keyword(const PACK_FIELD &f, const std::string &path,
-                    PACK_LOG &log)
+std::string keyword(const PACK_FIELD &f, const std::string &path, PACK_LOG &log)
 {
     std::string message;
     if (check_keyword(f.text, message) < 0)
@@ -177,22 +179,21 @@ int check_size(const std::string &name, size_t size, int capacity,
 {
     if ((int)size > capacity)
     {
-        refuse(log, path, 1, name + " would be " + std::to_string(size) +
-               " bytes, over its capacity of " + std::to_string(capacity));
+        refuse(log, path, 1,
+               name + " would be " + std::to_string(size) +
+                   " bytes, over its capacity of " + std::to_string(capacity));
         return -1;
     }
     return 1;
 }
 
-std::string title_of(const PACK_SOURCE &source, const char *key,
-                     PACK_LOG &log)
+std::string title_of(const PACK_SOURCE &source, const char *key, PACK_LOG &log)
 {
     if (source.records.empty() || source.records[0].fields.size() != 1 ||
         source.records[0].fields[0].key != key)
     {
-        refuse(log, source.path, source.records.empty()
-                                     ? 1
-                                     : source.records[0].line,
+        refuse(log, source.path,
+               source.records.empty() ? 1 : source.records[0].line,
                std::string("the file begins with a record of one '") + key +
                    ":' field");
         return "";

@@ -71,8 +71,7 @@ int check_size(const std::string &name, size_t size, int capacity,
 
 // The text of the one-field record, of the key given, that opens a
 // source: its title, item 0 of the file.
-std::string title_of(const PACK_SOURCE &source, const char *key,
-                     PACK_LOG &log);
+std::string title_of(const PACK_SOURCE &source, const char *key, PACK_LOG &log);
 
 // Adds a record of these fields to a stand-in source.
 void add(PACK_SOURCE &s, const std::vector<PACK_FIELD> &fields);

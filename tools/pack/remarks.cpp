@@ -52,14 +52,15 @@ static void refuse_unknown(
     {
         if (!is_remark_key(key))
         {
-            refuse(log, path, fields[0]->line, "'" + key + "' is not a "
-                   "kind of remark");
+            refuse(log, path, fields[0]->line,
+                   "'" + key +
+                       "' is not a "
+                       "kind of remark");
         }
     }
 }
 
-int pack_remarks(const PACK_SOURCE *source, PACK_FILES &files,
-                 PACK_LOG &log)
+int pack_remarks(const PACK_SOURCE *source, PACK_FILES &files, PACK_LOG &log)
 {
     PACK_SOURCE made;
     if (!source)
@@ -89,16 +90,14 @@ int pack_remarks(const PACK_SOURCE *source, PACK_FILES &files,
         {
             refuse(log, path, fields.empty() ? 1 : fields[0]->line,
                    std::to_string(fields.size()) + " '" + k.key +
-                       "' texts; the remarks have " +
-                       std::to_string(k.count));
+                       "' texts; the remarks have " + std::to_string(k.count));
             continue;
         }
         for (int i = 0; i < k.count; i++)
         {
-            items[k.first + i] = fit(*fields[i], k.announcement
-                                                     ? BOX_ANNOUNCEMENT
-                                                     : BOX_MESSAGE,
-                                     path, log);
+            items[k.first + i] =
+                fit(*fields[i], k.announcement ? BOX_ANNOUNCEMENT : BOX_MESSAGE,
+                    path, log);
         }
     }
     refuse_unknown(by_key, path, log);

@@ -74,8 +74,7 @@ static int capacity_of(const std::string &name)
     }
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".qax") == 0)
     {
-        return name[0] == 'e' ? QUESTION_INDEX_CAPACITY
-                              : BOSS_INDEX_CAPACITY;
+        return name[0] == 'e' ? QUESTION_INDEX_CAPACITY : BOSS_INDEX_CAPACITY;
     }
     if (name.compare(0, 2, "et") == 0)
     {
@@ -108,12 +107,12 @@ std::vector<std::string> pack_summary(const PACK_FILES &files,
                                       const std::string &details)
 {
     std::vector<std::string> lines;
-    lines.push_back(
-        "content: " + std::to_string(log.stand_in_names.size()) + " of " +
-        std::to_string(QUESTION_FILES + CAREERS + 1) + " sources and " +
-        std::to_string(log.missing_pictures.size()) + " of " +
-        std::to_string(pack_picture_names().size()) +
-        " pictures are stand-ins");
+    lines.push_back("content: " + std::to_string(log.stand_in_names.size()) +
+                    " of " + std::to_string(QUESTION_FILES + CAREERS + 1) +
+                    " sources and " +
+                    std::to_string(log.missing_pictures.size()) + " of " +
+                    std::to_string(pack_picture_names().size()) +
+                    " pictures are stand-ins");
     if (!log.stand_in_names.empty())
     {
         lines.push_back("  sources missing: " +
@@ -131,18 +130,17 @@ std::vector<std::string> pack_summary(const PACK_FILES &files,
         full.push_back({name, bytes.size()});
     }
     std::stable_sort(full.begin(), full.end(),
-                     [](const auto &a, const auto &b)
-                     {
+                     [](const auto &a, const auto &b) {
                          return a.second * (size_t)capacity_of(b.first) >
                                 b.second * (size_t)capacity_of(a.first);
                      });
     std::string fullest;
     for (size_t i = 0; i < full.size() && i < 3; i++)
     {
-        fullest += (i ? ", " : "") + full[i].first + " " +
-                   std::to_string(full[i].second * 100 /
-                                  capacity_of(full[i].first)) +
-                   "%";
+        fullest +=
+            (i ? ", " : "") + full[i].first + " " +
+            std::to_string(full[i].second * 100 / capacity_of(full[i].first)) +
+            "%";
     }
     if (!fullest.empty())
     {

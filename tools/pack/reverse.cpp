@@ -103,8 +103,7 @@ static int reverse_questions(const PACK_FILES &files, int file,
         }
         const uint8_t *r = records.bytes.data() + at;
         out += "\n" + field("question", item(texts, r[1], 1),
-                            r[0] ? &BOX_QUESTION_NARROW
-                                 : &BOX_QUESTION_WIDE);
+                            r[0] ? &BOX_QUESTION_NARROW : &BOX_QUESTION_WIDE);
         if (r[0])
         {
             out += "scene: " + std::to_string(r[0]) + "\n";
@@ -123,8 +122,8 @@ static int reverse_questions(const PACK_FILES &files, int file,
     return 1;
 }
 
-static int reverse_career(const PACK_FILES &files, int career,
-                          std::string &out, PACK_LOG &log)
+static int reverse_career(const PACK_FILES &files, int career, std::string &out,
+                          PACK_LOG &log)
 {
     std::string c = std::to_string(career);
     std::string qas = "id" + c + ".qas", qax = "id" + c + ".qax",
@@ -170,8 +169,9 @@ static int reverse_career(const PACK_FILES &files, int career,
         out += "\n" + field("invitation",
                             item(appointments, INVITATION_ITEM + m, 0),
                             &BOX_INVITATION);
-        out += "keyword: " +
-               item(appointments, INVITATION_KEYWORD_ITEM + m, 0) + "\n";
+        out +=
+            "keyword: " + item(appointments, INVITATION_KEYWORD_ITEM + m, 0) +
+            "\n";
     }
     return 1;
 }
@@ -194,8 +194,8 @@ static int reverse_remarks(const PACK_FILES &files, std::string &out,
         {
             // Remarks by item number, announcements past the mark.
             char text[TEXT_SIZE];
-            int pos = skip_items(l.file, ITEM_SEP,
-                                 k.announcement ? section : 0, n);
+            int pos =
+                skip_items(l.file, ITEM_SEP, k.announcement ? section : 0, n);
             copy_item(text, sizeof text, (const char *)l.bytes.data() + pos);
             out += field(k.key, text,
                          k.announcement ? &BOX_ANNOUNCEMENT : &BOX_MESSAGE);

@@ -234,7 +234,8 @@ static int fail(const char *name, const std::string &message)
 static std::string picture_name(const std::string &path)
 {
     size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string name =
+        slash == std::string::npos ? path : path.substr(slash + 1);
     return name.substr(0, name.find_last_of('.'));
 }
 
@@ -265,8 +266,8 @@ static int write_picture(const char *name, const SQZ_PICTURE &picture,
     }
     if (say_size)
     {
-        printf("%s: %dx%d pixels, %d bytes (limit %d)\n", out,
-               picture.width, picture.height, (int)image.size(), maximum);
+        printf("%s: %dx%d pixels, %d bytes (limit %d)\n", out, picture.width,
+               picture.height, (int)image.size(), maximum);
     }
     if (replaced > 0)
     {
@@ -279,8 +280,8 @@ static int write_picture(const char *name, const SQZ_PICTURE &picture,
     return 0;
 }
 
-static int encode(const char *in, const ENCODE_OPTIONS &given,
-                  const char *out, int say_size, SQZ_PICTURE &picture);
+static int encode(const char *in, const ENCODE_OPTIONS &given, const char *out,
+                  int say_size, SQZ_PICTURE &picture);
 
 static int run_encode(int argc, char **argv)
 {
@@ -336,8 +337,8 @@ static int run_encode(int argc, char **argv)
 // Encodes the PNG in to out, with the options given over those of its
 // side file; picture is the picture read. Returns the exit code, after
 // printing what is wrong.
-static int encode(const char *in, const ENCODE_OPTIONS &given,
-                  const char *out, int say_size, SQZ_PICTURE &picture)
+static int encode(const char *in, const ENCODE_OPTIONS &given, const char *out,
+                  int say_size, SQZ_PICTURE &picture)
 {
     std::string error;
     ENCODE_OPTIONS o = {};
@@ -381,8 +382,7 @@ static int encode(const char *in, const ENCODE_OPTIONS &given,
                  "%s is %s, drawn at cell column %d, row %d; not at column "
                  "%d, row %d",
                  name.c_str(), sqz_kind_name(o.kind), column, row,
-                 o.column_given ? o.column : column,
-                 o.row_given ? o.row : row);
+                 o.column_given ? o.column : column, o.row_given ? o.row : row);
         return fail(in, text);
     }
     if (!o.column_given)
@@ -669,8 +669,7 @@ static SQZ_PICTURE stand_in_figure(const char *label)
 
 // Draws the stand-in of kind (full, place or figure frame) labelled label
 // and writes it to out. Returns the exit code.
-static int stand_in(int kind, const char *label, const char *out,
-                    int say_size)
+static int stand_in(int kind, const char *label, const char *out, int say_size)
 {
     SQZ_PLACE place = {};
     place.palette = 1;
@@ -680,8 +679,8 @@ static int stand_in(int kind, const char *label, const char *out,
                           : kind == SQZ_PLACE_PANEL ? stand_in_place(label)
                                                     : stand_in_figure(label);
     const char *names[] = {"", "full", "place", "figure"};
-    return write_picture(names[kind], picture, place,
-                         kind == SQZ_FIGURE_FRAME, out, say_size);
+    return write_picture(names[kind], picture, place, kind == SQZ_FIGURE_FRAME,
+                         out, say_size);
 }
 
 static int run_stand_in(int argc, char **argv)

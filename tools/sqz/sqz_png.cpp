@@ -28,7 +28,9 @@ static void on_error(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-static void on_warning(png_structp, png_const_charp) {}
+static void on_warning(png_structp, png_const_charp)
+{
+}
 
 // A fault libpng finds in what it reads: the file is damaged, or no PNG.
 static void on_read_error(png_structp png, png_const_charp message)
@@ -194,8 +196,7 @@ int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
     struct stat st;
     if (stat(path, &st) == 0 && !S_ISREG(st.st_mode))
     {
-        error = S_ISDIR(st.st_mode) ? "a folder, not a PNG file"
-                                    : "not a file";
+        error = S_ISDIR(st.st_mode) ? "a folder, not a PNG file" : "not a file";
         return -1;
     }
     FILE *f = fopen(path, "rb");
