@@ -29,19 +29,23 @@
 #include <vector>
 
 // The page's side.
-EM_ASYNC_JS(void, page_start, (const char *players),
-            { await webPage.start(UTF8ToString(players)); });
-EM_ASYNC_JS(void, page_sleep, (double ms, int key_wait),
-            { await webPage.sleep(ms, key_wait); });
-EM_JS(int, page_take_key, (char *code, int code_size, char *key, int key_size),
-      {
-          const k = webPage.takeKey();
-          if (!k)
-              return -1;
-          stringToUTF8(k.code, code, code_size);
-          stringToUTF8(k.key, key, key_size);
-          return k.modifiers;
-      });
+// The JavaScript in these is not C++: clang-format leaves it as written.
+// clang-format off
+EM_ASYNC_JS(void, page_start, (const char *players), {
+    await webPage.start(UTF8ToString(players));
+});
+EM_ASYNC_JS(void, page_sleep, (double ms, int key_wait), {
+    await webPage.sleep(ms, key_wait);
+});
+EM_JS(int, page_take_key, (char *code, int code_size, char *key,
+                           int key_size), {
+    const k = webPage.takeKey();
+    if (!k)
+        return -1;
+    stringToUTF8(k.code, code, code_size);
+    stringToUTF8(k.key, key, key_size);
+    return k.modifiers;
+});
 EM_JS(int, page_stopping, (), { return webPage.stopping ? 1 : 0; });
 EM_JS(int, page_view, (int *size), {
     const v = webPage.view();
@@ -49,23 +53,27 @@ EM_JS(int, page_view, (int *size), {
     HEAP32[(size >> 2) + 1] = v.height;
     return v.square;
 });
-EM_JS(void, page_show,
-      (const uint8_t *pixels, int x, int y, int w, int h, int view_w,
-       int view_h),
-      { webPage.show(HEAPU8, pixels, x, y, w, h, view_w, view_h); });
-EM_JS(void, page_speaker, (int divisor, int on),
-      { webPage.speaker(divisor, on); });
-EM_ASYNC_JS(void, page_save, (const char *players),
-            { await webPage.save(UTF8ToString(players)); });
-EM_JS(void, page_save_now, (const char *players),
-      { webPage.save(UTF8ToString(players)); });
+EM_JS(void, page_show, (const uint8_t *pixels, int x, int y, int w, int h,
+                        int view_w, int view_h), {
+    webPage.show(HEAPU8, pixels, x, y, w, h, view_w, view_h);
+});
+EM_JS(void, page_speaker, (int divisor, int on), {
+    webPage.speaker(divisor, on);
+});
+EM_ASYNC_JS(void, page_save, (const char *players), {
+    await webPage.save(UTF8ToString(players));
+});
+EM_JS(void, page_save_now, (const char *players), {
+    webPage.save(UTF8ToString(players));
+});
 EM_JS(void, page_ended, (), { webPage.ended(); });
 // The machine at rest once the program has ended: the page stays.
-EM_ASYNC_JS(void, page_halt, (), { await new Promise(() = > {}); });
+EM_ASYNC_JS(void, page_halt, (), { await new Promise(() => {}); });
 EM_JS(int, page_seconds_of_day, (), {
     const d = new Date();
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds();
 });
+// clang-format on
 
 static void (*the_program)();
 static const char *players_dir;
