@@ -11,6 +11,11 @@
 // copies the player files to the browser's storage when a save has
 // changed them, and draws the frame on the canvas when it has changed.
 // The page's side of each call is in web_page.js.
+//
+// The page is also told when the program reads a typed line, so that a
+// touch device can bring up its own keyboard for it: the link puts a
+// stand-in in the place of the line editor (wnd_getline), which tells
+// the page before and after it runs the editor itself.
 
 #include "backends/web/web_backend.h"
 #include "platform/backend.h"
@@ -23,9 +28,11 @@
 #include "platform/pit.h"
 #include "platform/platform.h"
 #include "backends/web/web_keys.h"
+#include "screen/wnd.h"
 
 #include <emscripten.h>
 
+#include <type_traits>
 #include <vector>
 
 // The page's side.
@@ -67,6 +74,10 @@ EM_JS(void, page_save_now, (const char *players), {
     webPage.save(UTF8ToString(players));
 });
 EM_JS(void, page_ended, (), { webPage.ended(); });
+EM_JS(void, page_typing, (int max, int mode), {
+    webPage.typing = max ? {max: max, mode: mode, line: ++webPage.lines}
+                         : null;
+});
 // The machine at rest once the program has ended: the page stays.
 EM_ASYNC_JS(void, page_halt, (), { await new Promise(() => {}); });
 EM_JS(int, page_seconds_of_day, (), {
@@ -74,6 +85,24 @@ EM_JS(int, page_seconds_of_day, (), {
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds();
 });
 // clang-format on
+
+// The line editor's own name in the link, and its stand-in there: the
+// link names them by the editor's linkage name (see CMakeLists.txt).
+extern "C" int __real__Z11wnd_getlineR3WNDPcii(WND &w, char *buffer,
+                                               int max, int mode);
+
+extern "C" int __wrap__Z11wnd_getlineR3WNDPcii(WND &w, char *buffer,
+                                               int max, int mode)
+{
+    page_typing(max, mode);
+    int count = __real__Z11wnd_getlineR3WNDPcii(w, buffer, max, mode);
+    page_typing(0, 0);
+    return count;
+}
+
+static_assert(std::is_same_v<decltype(&wnd_getline),
+                             decltype(&__real__Z11wnd_getlineR3WNDPcii)>,
+              "the stand-in has the line editor's own type");
 
 static void (*the_program)();
 static const char *players_dir;

@@ -24,6 +24,10 @@ var webPage = (function () {
         keyTime: 0,      // when the last key came
         shownTime: 0,    // when the canvas was last drawn
         paintTime: 0,    // when the browser next began a frame after that
+        shownAt: null,   // where the picture lies on the canvas: x, y, w, h
+        typing: null,    // the program reads a typed line: {max, mode, line}
+        lines: 0,        // the typed lines read so far
+        tap: null,       // takes a touch on the screen (touch_page.js)
     };
 
     function wake() {
@@ -46,19 +50,39 @@ var webPage = (function () {
         });
     };
 
+    page.wake = wake;
+
     page.takeKey = function () {
         return page.keys.length ? page.keys.shift() : null;
     };
 
-    // The canvas's size in device pixels, its backing store made to match.
+    // The most device pixels in room CSS pixels that are also a whole
+    // number of the browser's layout units (1/64 CSS pixel): a canvas of
+    // that size is shown one to one, with no row blended or dropped.
+    function wholePixels(room, ratio) {
+        const most = Math.max(0, Math.floor(room * ratio + 0.01));
+        for (let n = most; n > 0 && n > most - 64; n--) {
+            const units = n / ratio * 64;
+            if (Math.abs(units - Math.round(units)) < 1e-6)
+                return n;
+        }
+        return most;
+    }
+
+    // The canvas's size in device pixels, its backing store made to match:
+    // as many whole ones as its box has room for, at any ratio of device
+    // pixels to CSS pixels.
     page.view = function () {
         const c = page.canvas;
         const ratio = window.devicePixelRatio || 1;
-        const w = Math.max(0, Math.round(c.clientWidth * ratio));
-        const h = Math.max(0, Math.round(c.clientHeight * ratio));
+        const r = c.parentElement.getBoundingClientRect();
+        const w = wholePixels(r.width, ratio);
+        const h = wholePixels(r.height, ratio);
         if (c.width !== w || c.height !== h) {
             c.width = w;
             c.height = h;
+            c.style.width = w / ratio + 'px';
+            c.style.height = h / ratio + 'px';
         }
         return {width: w, height: h, square: page.square};
     };
@@ -71,6 +95,7 @@ var webPage = (function () {
         g.fillRect(0, 0, viewW, viewH);
         const pixels = new Uint8ClampedArray(heap.buffer, at, w * h * 4);
         g.putImageData(new ImageData(pixels, w, h), x, y);
+        page.shownAt = {x: x, y: y, w: w, h: h};
         page.shownTime = performance.now();
         requestAnimationFrame(() => {
             page.paintTime = performance.now();
@@ -220,13 +245,21 @@ var webPage = (function () {
                             e.getModifierState('AltGraph'))))
             return;
         e.preventDefault();
-        page.keyTime = performance.now();
-        page.keys.push({code: e.code, key: e.key, modifiers: modifiers(e)});
-        wake();
+        page.press(e.code, e.key, modifiers(e));
     }
 
+    // A key for the program, from the keyboard or the page's own keys.
+    page.press = function (code, key, mods) {
+        page.keyTime = performance.now();
+        page.keys.push({code: code, key: key, modifiers: mods});
+        wake();
+    };
+    page.keyDown = onKey;
+    page.startAudio = startAudio;
+
     function toggleFullscreen() {
-        const box = document.getElementById('screen-box');
+        // The screen with the page's keys beside it, where they show.
+        const box = document.getElementById('game');
         if (document.fullscreenElement)
             document.exitFullscreen().catch(() => {});
         else if (box.requestFullscreen)
@@ -354,9 +387,12 @@ var webPage = (function () {
         page.canvas = document.getElementById('screen');
         page.context = page.canvas.getContext('2d', {alpha: false});
         page.canvas.addEventListener('keydown', onKey);
-        page.canvas.addEventListener('pointerdown', () => {
+        page.canvas.addEventListener('pointerdown', (e) => {
             startAudio();
-            page.canvas.focus();
+            if (e.pointerType === 'touch' && page.tap)
+                page.tap(e);
+            else
+                page.canvas.focus();
         });
         const button = document.getElementById('fullscreen');
         if (button)

@@ -112,8 +112,16 @@ async function frame(page) {
 
 // An 8-bit RGB PNG, as the headless driver writes them, as hex RGB bytes.
 function readPng(file) {
-    const b = fs.readFileSync(file);
-    let at = 8, width = 0, height = 0;
+    const p = decodePng(fs.readFileSync(file));
+    if (p.channels !== 3)
+        throw new Error(file + ': not 8-bit RGB');
+    return p.data.toString('hex');
+}
+
+// An 8-bit RGB or RGBA PNG (a file's bytes): its size, its bytes a pixel
+// (3 or 4) and its pixels, row by row.
+function decodePng(b) {
+    let at = 8, width = 0, height = 0, channels = 3;
     const data = [];
     while (at < b.length) {
         const len = b.readUInt32BE(at);
@@ -122,23 +130,26 @@ function readPng(file) {
         if (type === 'IHDR') {
             width = body.readUInt32BE(0);
             height = body.readUInt32BE(4);
-            if (body[8] !== 8 || body[9] !== 2)
-                throw new Error(file + ': not 8-bit RGB');
+            if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) ||
+                body[12])
+                throw new Error('not an 8-bit RGB or RGBA PNG');
+            channels = body[9] === 6 ? 4 : 3;
         } else if (type === 'IDAT') {
             data.push(body);
         }
         at += 12 + len;
     }
     const raw = zlib.inflateSync(Buffer.concat(data));
-    const stride = width * 3;
+    const stride = width * channels;
     const out = Buffer.alloc(stride * height);
     for (let y = 0; y < height; y++) {
         const filter = raw[y * (stride + 1)];
         const row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
         for (let x = 0; x < stride; x++) {
-            const a = x >= 3 ? out[y * stride + x - 3] : 0;
+            const n = channels;
+            const a = x >= n ? out[y * stride + x - n] : 0;
             const up = y > 0 ? out[(y - 1) * stride + x] : 0;
-            const c = x >= 3 && y > 0 ? out[(y - 1) * stride + x - 3] : 0;
+            const c = x >= n && y > 0 ? out[(y - 1) * stride + x - n] : 0;
             let v = row[x];
             if (filter === 1) v += a;
             else if (filter === 2) v += up;
@@ -152,7 +163,7 @@ function readPng(file) {
             out[y * stride + x] = v & 255;
         }
     }
-    return out.toString('hex');
+    return {width, height, channels, data: out};
 }
 
 // The headless driver's snapshots for a key script, in a run folder that
@@ -169,4 +180,4 @@ function headlessSnaps(driver, gameDir, script, runDir) {
                           keys], {stdio: ['ignore', 'ignore', 'inherit']});
 }
 
-module.exports = {open, idle, frame, readPng, headlessSnaps};
+module.exports = {open, idle, frame, readPng, decodePng, headlessSnaps};

@@ -25,3 +25,5 @@ cp tests/web/package.json tests/web/package-lock.json build/web-test/
 NODE_PATH=$PWD/build/web-test/node_modules \
     node tests/web/page_test.js build/web-check/page build/deportment-headless \
     build/game "$work/run"
+NODE_PATH=$PWD/build/web-test/node_modules \
+    node tests/web/touch_test.js build/web-check/page "$work/touch"
