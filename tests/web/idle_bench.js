@@ -1,12 +1,14 @@
 // idle_bench.js -- what the page costs while it waits, and how soon a key
 // reaches the canvas: the CPU of the whole browser (all its processes)
 // over ten seconds at the roster, beside the same browser on a blank
-// page, and the time from key events to the canvas drawn anew.
+// page, and the time from key events to the canvas drawn anew; then the
+// same on a phone, played by touch, from a tap on a key of the page.
 //
 //   node idle_bench.js PAGE_DIR
 
 'use strict';
 const fs = require('fs');
+const {KnownDevices} = require('puppeteer-core');
 const {open, idle} = require('./browser.js');
 
 const TICKS = 100; // clock ticks a second of /proc's CPU times
@@ -45,22 +47,34 @@ async function cpuOver(pid, seconds) {
     return (cpuOfTree(pid) - before) / seconds * 100;
 }
 
+function report(what, v) {
+    v.sort((x, y) => x - y);
+    console.log(what + ': median ' + v[v.length >> 1].toFixed(2) +
+                ' ms, worst ' + v[v.length - 1].toFixed(2) + ' ms');
+}
+
+// The browser's CPU on a blank page, then at the roster.
+async function cpuAtRest(b, pid, what) {
+    const page = b.page;
+    await page.goto('about:blank');
+    await new Promise((r) => setTimeout(r, 2000));
+    const blank = await cpuOver(pid, 10);
+    await page.goto(b.url);
+    await idle(page, 20000);
+    await new Promise((r) => setTimeout(r, 1000));
+    const waiting = await cpuOver(pid, 10);
+    console.log('browser CPU, ' + what + 'blank page:       ' +
+                blank.toFixed(2) + '% of one core');
+    console.log('browser CPU, ' + what + 'roster waiting:   ' +
+                waiting.toFixed(2) + '% of one core');
+}
+
 async function main() {
     const b = await open(process.argv[2]);
     const page = b.page;
     const pid = b.browser.process().pid;
     try {
-        await page.goto('about:blank');
-        await new Promise((r) => setTimeout(r, 2000));
-        const blank = await cpuOver(pid, 10);
-        await page.goto(b.url);
-        await idle(page, 20000);
-        await new Promise((r) => setTimeout(r, 1000));
-        const waiting = await cpuOver(pid, 10);
-        console.log('browser CPU, blank page:       ' + blank.toFixed(2) +
-                    '% of one core');
-        console.log('browser CPU, roster waiting:   ' + waiting.toFixed(2) +
-                    '% of one core');
+        await cpuAtRest(b, pid, '');
 
         // Keys on the roster: each moves the highlight.
         const drawn = [], framed = [];
@@ -75,13 +89,33 @@ async function main() {
             drawn.push(t[1] - t[0]);
             framed.push(t[2] - t[0]);
         }
-        const report = (what, v) => {
-            v.sort((x, y) => x - y);
-            console.log(what + ': median ' + v[v.length >> 1].toFixed(2) +
-                        ' ms, worst ' + v[v.length - 1].toFixed(2) + ' ms');
-        };
         report('key to canvas drawn', drawn);
         report('key to the next frame begun (60 Hz: 16.7 ms)', framed);
+
+        // A phone: the same at rest, and taps on the page's own keys,
+        // from the touch (its event's time) to the canvas drawn anew.
+        await page.emulate(KnownDevices['iPhone 13']);
+        await cpuAtRest(b, pid, 'phone, ');
+        const touched = [], touchFramed = [];
+        for (let i = 0; i < 30; i++) {
+            const at = await page.evaluate((code) => {
+                const r = document.querySelector(
+                    '.pad button[data-code="' + code + '"]')
+                    .getBoundingClientRect();
+                return [r.x + r.width / 2, r.y + r.height / 2];
+            }, i % 2 ? 'ArrowUp' : 'ArrowDown');
+            await page.touchscreen.tap(at[0], at[1]);
+            await idle(page);
+            await new Promise((r) => setTimeout(r, 50));
+            const t = await page.evaluate(() => [webPage.touchTime,
+                webPage.shownTime, webPage.paintTime]);
+            if (t[1] < t[0])
+                throw new Error('a touch left the canvas as it was');
+            touched.push(t[1] - t[0]);
+            touchFramed.push(t[2] - t[0]);
+        }
+        report('touch to canvas drawn', touched);
+        report('touch to the next frame begun', touchFramed);
     } finally {
         await b.close();
     }
