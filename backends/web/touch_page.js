@@ -14,6 +14,7 @@
     let asked = false; // the keys shown by the button, on any device
     let mirror = '';   // the line as the device's keyboard last left it
     let typingLine = 0; // the typed line the device's keyboard is up for
+    let lineAtTouch = 0; // the typed line as the last touch began
 
     // A touch screen: a coarse pointer, or one that has touched.
     const coarse = window.matchMedia ? matchMedia('(pointer: coarse)')
@@ -56,6 +57,7 @@
             if (e.pointerType === 'touch')
                 touchSeen();
             page.touchTime = e.timeStamp;
+            lineAtTouch = typingLine;
             page.startAudio();
             const code = b.dataset.code;
             if (code === 'Backspace' || code === 'Delete')
@@ -67,11 +69,33 @@
         for (const end of ['pointerup', 'pointercancel', 'pointerleave'])
             b.addEventListener(end, () => b.classList.remove('down'));
     }
-    keyboardKey.addEventListener('pointerdown', (e) => {
-        e.preventDefault();
-        page.startAudio();
+    keyboardKey.addEventListener('pointerdown', (e) => e.preventDefault());
+    keyboardKey.addEventListener('click', refocus);
+    // The page's header, with its button, is not shown on a touch screen.
+    const fullscreenKey = document.getElementById('fullscreen-key');
+    fullscreenKey.hidden = !document.fullscreenEnabled;
+    fullscreenKey.addEventListener('pointerdown', (e) => e.preventDefault());
+    fullscreenKey.addEventListener('click', () => {
+        page.toggleFullscreen();
         refocus();
     });
+
+    // The end of a touch is what lets a page start its sound, fill the
+    // screen or bring up the device's keyboard (its start is not): the
+    // keyboard again when the touch began the line, or asked for it.
+    window.addEventListener('touchend', (e) => {
+        page.startAudio();
+        const t = e.target;
+        if (t === fullscreenKey) {
+            page.toggleFullscreen();
+        } else if (typingLine &&
+                   (typingLine !== lineAtTouch || t === keyboardKey ||
+                    t === page.canvas)) {
+            lineAtTouch = typingLine;
+            input.blur();
+        }
+        refocus();
+    }, true);
     // The page keeps the focus where it is, and the browser neither zooms
     // nor makes a click of a touch on the pads.
     for (const pad of document.querySelectorAll('.pad')) {
@@ -87,6 +111,7 @@
         e.preventDefault();
         touchSeen();
         page.touchTime = e.timeStamp;
+        lineAtTouch = typingLine;
         if (typingLine)
             refocus();
         else

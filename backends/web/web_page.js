@@ -256,6 +256,7 @@ var webPage = (function () {
     };
     page.keyDown = onKey;
     page.startAudio = startAudio;
+    page.toggleFullscreen = () => toggleFullscreen();
 
     function toggleFullscreen() {
         // The screen with the page's keys beside it, where they show.

@@ -273,6 +273,15 @@ async function main() {
         check(box && box.mode === 'text' && box.hint === 'done' && box.max === 15,
               'the name is typed on the device\'s keyboard (' +
               JSON.stringify(box) + ')');
+        // The keyboard put away, a tap on the screen brings it back, and
+        // the line goes on.
+        await page.evaluate(() => document.activeElement.blur());
+        await tapOn(page, '#screen');
+        await idle(page);
+        check((await typingBox(page)) && await page.evaluate(
+                  () => !!webPage.typing &&
+                        !document.getElementById('keyboard-key').hidden),
+              'a tap on the screen brings the keyboard back to the line');
         // Typed, a letter taken back, and a word the keyboard mends.
         await softType(page, 'Anx');
         await tapKey(page, 'Backspace');
