@@ -88,11 +88,11 @@ EM_JS(int, page_seconds_of_day, (), {
 
 // The line editor's own name in the link, and its stand-in there: the
 // link names them by the editor's linkage name (see CMakeLists.txt).
-extern "C" int __real__Z11wnd_getlineR3WNDPcii(WND &w, char *buffer,
-                                               int max, int mode);
+extern "C" int __real__Z11wnd_getlineR3WNDPcii(WND &w, char *buffer, int max,
+                                               int mode);
 
-extern "C" int __wrap__Z11wnd_getlineR3WNDPcii(WND &w, char *buffer,
-                                               int max, int mode)
+extern "C" int __wrap__Z11wnd_getlineR3WNDPcii(WND &w, char *buffer, int max,
+                                               int mode)
 {
     page_typing(max, mode);
     int count = __real__Z11wnd_getlineR3WNDPcii(w, buffer, max, mode);
