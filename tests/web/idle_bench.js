@@ -69,6 +69,25 @@ async function cpuAtRest(b, pid, what) {
                 waiting.toFixed(2) + '% of one core');
 }
 
+// 30 keys given by press(i) on the roster, each timed from the page's
+// time of it (webPage[since]) to the canvas drawn and the next frame.
+async function keysToCanvas(page, what, since, press) {
+    const drawn = [], framed = [];
+    for (let i = 0; i < 30; i++) {
+        await press(i);
+        await idle(page);
+        await new Promise((r) => setTimeout(r, 50));
+        const t = await page.evaluate((s) => [webPage[s], webPage.shownTime,
+                                              webPage.paintTime], since);
+        if (t[1] < t[0])
+            throw new Error('a ' + what + ' left the canvas as it was');
+        drawn.push(t[1] - t[0]);
+        framed.push(t[2] - t[0]);
+    }
+    report(what + ' to canvas drawn', drawn);
+    report(what + ' to the next frame begun (60 Hz: 16.7 ms)', framed);
+}
+
 async function main() {
     const b = await open(process.argv[2]);
     const page = b.page;
@@ -77,27 +96,14 @@ async function main() {
         await cpuAtRest(b, pid, '');
 
         // Keys on the roster: each moves the highlight.
-        const drawn = [], framed = [];
-        for (let i = 0; i < 30; i++) {
-            await page.keyboard.press(i % 2 ? 'ArrowUp' : 'ArrowDown');
-            await idle(page);
-            await new Promise((r) => setTimeout(r, 50));
-            const t = await page.evaluate(() => [webPage.keyTime,
-                webPage.shownTime, webPage.paintTime]);
-            if (t[1] < t[0])
-                throw new Error('a key left the canvas as it was');
-            drawn.push(t[1] - t[0]);
-            framed.push(t[2] - t[0]);
-        }
-        report('key to canvas drawn', drawn);
-        report('key to the next frame begun (60 Hz: 16.7 ms)', framed);
+        await keysToCanvas(page, 'key', 'keyTime', (i) =>
+            page.keyboard.press(i % 2 ? 'ArrowUp' : 'ArrowDown'));
 
         // A phone: the same at rest, and taps on the page's own keys,
         // from the touch (its event's time) to the canvas drawn anew.
         await page.emulate(KnownDevices['iPhone 13']);
         await cpuAtRest(b, pid, 'phone, ');
-        const touched = [], touchFramed = [];
-        for (let i = 0; i < 30; i++) {
+        await keysToCanvas(page, 'touch', 'touchTime', async (i) => {
             const at = await page.evaluate((code) => {
                 const r = document.querySelector(
                     '.pad button[data-code="' + code + '"]')
@@ -105,17 +111,7 @@ async function main() {
                 return [r.x + r.width / 2, r.y + r.height / 2];
             }, i % 2 ? 'ArrowUp' : 'ArrowDown');
             await page.touchscreen.tap(at[0], at[1]);
-            await idle(page);
-            await new Promise((r) => setTimeout(r, 50));
-            const t = await page.evaluate(() => [webPage.touchTime,
-                webPage.shownTime, webPage.paintTime]);
-            if (t[1] < t[0])
-                throw new Error('a touch left the canvas as it was');
-            touched.push(t[1] - t[0]);
-            touchFramed.push(t[2] - t[0]);
-        }
-        report('touch to canvas drawn', touched);
-        report('touch to the next frame begun', touchFramed);
+        });
     } finally {
         await b.close();
     }
