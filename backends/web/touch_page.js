@@ -190,7 +190,7 @@
             return;
         const was = typingLine;
         typingLine = line;
-        keyboardKey.hidden = !t;
+        keyboardKey.classList.toggle('idle', !t);
         input.value = '';
         mirror = '';
         if (t) {

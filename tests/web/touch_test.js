@@ -280,7 +280,8 @@ async function main() {
         await idle(page);
         check((await typingBox(page)) && await page.evaluate(
                   () => !!webPage.typing &&
-                        !document.getElementById('keyboard-key').hidden),
+                        !document.getElementById('keyboard-key')
+                             .classList.contains('idle')),
               'a tap on the screen brings the keyboard back to the line');
         // Typed, a letter taken back, and a word the keyboard mends.
         await softType(page, 'Anx');
@@ -295,6 +296,13 @@ async function main() {
         await idle(page);
         check(/\|\s+Ann\s+\|/.test(await text(page)),
               'what the keyboard typed is on the roster');
+        // The device's keyboard takes the lower half of the page away.
+        const full = PROFILES[0].device.viewport;
+        await page.setViewport(Object.assign({}, full, {height: 480}));
+        await idle(page);
+        await checkLayout(page, {name: 'phone upright, its keyboard up'});
+        await page.setViewport(full);
+        await idle(page);
         await tapKey(page, 'RETURN');
         await idle(page);
         check(!(await typingBox(page)), 'the device\'s keyboard goes with RETURN');
