@@ -10,13 +10,13 @@
 // letter beyond ASCII typed as its nearest ASCII letters), SNAP NAME
 // (NAME.png and NAME.txt when the program next waits for a key), WAIT N
 // (the clock moves on N ticks before the next key, as while a player
-// waits), and # to the end of a line for a comment. A key enters the BIOS buffer only
-// when the program asks for one and finds it empty, so a flush of the
-// buffer never eats a scripted key. With --inverse each screen printed
-// or snapped is followed by INVERSE and 25 lines marking the cells that
-// read inverse with '*', so that a highlight shows. With --read the
-// screen is read at every poll as deportment-term --read reads it, and
-// its lines written to FILE: the same keys always tell the same lines.
+// waits), and # to the end of a line for a comment. A key enters the BIOS
+// buffer only when the program asks for one and finds it empty, so a flush of
+// the buffer never eats a scripted key. With --inverse each screen printed or
+// snapped is followed by INVERSE and 25 lines marking the cells that read
+// inverse with '*', so that a highlight shows. With --read the screen is read
+// at every poll as deportment-term --read reads it, and its lines written to
+// FILE: the same keys always tell the same lines.
 //
 // This file joins the backend to the game: it starts the game's program
 // and reads the screen with the game's glyphs.
