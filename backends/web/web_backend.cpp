@@ -13,6 +13,7 @@
 // The page's side of each call is in web_page.js.
 
 #include "backends/web/web_backend.h"
+#include "backends/web/web_aloud.h"
 #include "platform/backend.h"
 #include "platform/dos_files.h"
 #include "backends/frame_seen.h"
@@ -121,7 +122,7 @@ static void show_frame()
 }
 
 // What has come since the last poll: keys into the BIOS buffer, a save to
-// keep, the frame to show, and the page closing.
+// keep, the frame to show and read aloud, and the page closing.
 static void take_news()
 {
     if (page_stopping())
@@ -146,6 +147,7 @@ static void take_news()
         page_save(players_dir);
     }
     show_frame();
+    web_aloud_show();
 }
 
 // Suspends until host time until, or until a key comes; a wait for keys
