@@ -16,6 +16,7 @@ static uint32_t clock_now;
 static int clock_seen;
 static int (*key_source)();
 static void (*exit_hook)(int);
+static void (*poll_hook)();
 static long empty_asks;
 
 static SPEAKER_EVENT speaker_log[SPEAKER_LOG_SIZE];
@@ -27,6 +28,7 @@ void headless_reset()
     clock_now = 0;
     clock_seen = 0;
     key_source = nullptr;
+    poll_hook = nullptr;
     empty_asks = 0;
     speaker_count = 0;
     dos_file_dir("");
@@ -73,8 +75,17 @@ void headless_set_exit_hook(void (*hook)(int code))
     exit_hook = hook;
 }
 
+void headless_set_poll_hook(void (*hook)())
+{
+    poll_hook = hook;
+}
+
 void backend_keys_wanted()
 {
+    if (poll_hook)
+    {
+        poll_hook();
+    }
     int key = key_source ? key_source() : -1;
     if (key >= 0)
     {
@@ -94,6 +105,10 @@ void backend_keys_wanted()
 
 uint32_t plat_ticks()
 {
+    if (poll_hook)
+    {
+        poll_hook();
+    }
     if (clock_seen)
     {
         clock_now = (clock_now + 1) % PLAT_TICKS_A_DAY;

@@ -55,6 +55,11 @@ void headless_set_key_source(int (*source)());
 // Called by plat_exit before the process ends, with the exit code.
 void headless_set_exit_hook(void (*hook)(int code));
 
+// Called at every poll of the program, of the keyboard or the clock,
+// before it is answered: where a host with a real clock takes its news
+// and looks at the frame.
+void headless_set_poll_hook(void (*hook)());
+
 // The speaker log since the last reset.
 int headless_speaker_count();
 const SPEAKER_EVENT &headless_speaker_event(int i);

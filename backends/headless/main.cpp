@@ -3,16 +3,20 @@
 //
 //   deportment-headless [--dir DIR] [--ticks N] [--keys FILE]
 //                       [--interactive] [--snap-dir DIR] [--inverse]
+//                       [--read FILE]
 //
 // Tokens: RET ESC UP DOWN LEFT RIGHT DEL BS SPACE, KEY:0xNNNN (a raw BIOS
 // key word), "text" (types each character, \" and \\ inside; UTF-8, a
 // letter beyond ASCII typed as its nearest ASCII letters), SNAP NAME
-// (NAME.png and NAME.txt when the program next waits for a key), and #
-// to the end of a line for a comment. A key enters the BIOS buffer only
-// when the program asks for one and finds it empty, so a flush of the
-// buffer never eats a scripted key. With --inverse each screen printed
-// or snapped is followed by INVERSE and 25 lines marking the cells that
-// read inverse with '*', so that a highlight shows.
+// (NAME.png and NAME.txt when the program next waits for a key), WAIT N
+// (the clock moves on N ticks before the next key, as while a player
+// waits), and # to the end of a line for a comment. A key enters the BIOS
+// buffer only when the program asks for one and finds it empty, so a flush of
+// the buffer never eats a scripted key. With --inverse each screen printed or
+// snapped is followed by INVERSE and 25 lines marking the cells that read
+// inverse with '*', so that a highlight shows. With --read the screen is read
+// at every poll as deportment-term --read reads it, and its lines written to
+// FILE: the same keys always tell the same lines.
 //
 // This file joins the backend to the game: it starts the game's program
 // and reads the screen with the game's glyphs.
@@ -26,6 +30,7 @@
 #include "backends/frame_png.h"
 #include "backends/headless/headless.h"
 #include "backends/key_press.h"
+#include "backends/reading/reading.h"
 #include "platform/key_words.h"
 #include "platform/screen_text.h"
 #include "screen/scr.h"
@@ -45,6 +50,7 @@ static std::string script;
 static size_t script_at;
 static std::vector<uint16_t> pending; // keys of a string still to be typed
 static size_t pending_at;
+static FILE *read_out; // where the reading's lines go, with --read
 
 static void write_snap(const std::string &name)
 {
@@ -228,6 +234,27 @@ static int read_token(std::string &token, std::string &arg, int &shown)
             }
             continue;
         }
+        if (token == "WAIT")
+        {
+            int counted = interactive ? next_token(line, at, arg)
+                                      : next_token(script, script_at, arg);
+            char *end = nullptr;
+            unsigned long n = counted == 1 ? strtoul(arg.c_str(), &end, 10) : 0;
+            if (counted == 1 && *end == '\0' && !arg.empty())
+            {
+                // The program's next read of the clock finds it moved on.
+                if (n > 0)
+                {
+                    headless_set_ticks(headless_ticks() + (uint32_t)n);
+                }
+            }
+            else
+            {
+                fprintf(stderr, "deportment-headless: WAIT needs a count "
+                                "of ticks\n");
+            }
+            continue;
+        }
         if (token == "SNAP")
         {
             int named = interactive ? next_token(line, at, arg)
@@ -319,11 +346,22 @@ static void program_ended(int code)
     }
 }
 
+static void write_read_line(const char *line)
+{
+    fprintf(read_out, "%s\n", line);
+    fflush(read_out);
+}
+
+static void read_screen()
+{
+    reading_show();
+}
+
 static int usage()
 {
     fprintf(stderr, "usage: deportment-headless [--dir DIR] [--ticks N] "
                     "[--keys FILE] [--interactive] [--snap-dir DIR] "
-                    "[--inverse]\n");
+                    "[--inverse] [--read FILE]\n");
     return 2;
 }
 
@@ -428,6 +466,7 @@ int main(int argc, char **argv)
 {
     const char *dir = nullptr;
     const char *keys = nullptr;
+    const char *read_file = nullptr;
     unsigned long ticks = 0;
     for (int i = 1; i < argc; i++)
     {
@@ -448,6 +487,10 @@ int main(int argc, char **argv)
         else if (a == "--keys" && has_value)
         {
             keys = argv[++i];
+        }
+        else if (a == "--read" && has_value)
+        {
+            read_file = argv[++i];
         }
         else if (a == "--snap-dir" && has_value)
         {
@@ -498,6 +541,20 @@ int main(int argc, char **argv)
         headless_set_dir(players.c_str());
         dos_read_dir(data.c_str(), is_player_file);
         report_missing_data(players, data, 0);
+    }
+    if (read_file)
+    {
+        read_out = fopen(read_file, "w");
+        if (!read_out)
+        {
+            fprintf(stderr, "deportment-headless: cannot write %s\n",
+                    read_file);
+            return 2;
+        }
+        // The reading starts before the game, with the folders set.
+        reading_start(font8x8, write_read_line);
+        dos_watch_opens(reading_opened);
+        headless_set_poll_hook(read_screen);
     }
     headless_set_ticks((uint32_t)ticks);
     headless_set_key_source(scripted_key);

@@ -8,6 +8,7 @@
 #include "players/player.h"
 #include "platform/dos_files.h"
 #include "platform/screen_text.h"
+#include "backends/web/web_aloud.h"
 #include "backends/web/web_backend.h"
 #include "screen/scr.h"
 
@@ -39,5 +40,6 @@ int main()
     dos_file_dir("/players");
     // Player files live only in the player's folder.
     dos_read_dir("/game", is_player_file);
+    web_aloud_start(font8x8);
     web_run(run_program);
 }

@@ -18,6 +18,7 @@
 // the page before and after it runs the editor itself.
 
 #include "backends/web/web_backend.h"
+#include "backends/web/web_aloud.h"
 #include "platform/backend.h"
 #include "platform/dos_files.h"
 #include "backends/frame_seen.h"
@@ -150,7 +151,7 @@ static void show_frame()
 }
 
 // What has come since the last poll: keys into the BIOS buffer, a save to
-// keep, the frame to show, and the page closing.
+// keep, the frame to show and read aloud, and the page closing.
 static void take_news()
 {
     if (page_stopping())
@@ -175,6 +176,7 @@ static void take_news()
         page_save(players_dir);
     }
     show_frame();
+    web_aloud_show();
 }
 
 // Suspends until host time until, or until a key comes; a wait for keys

@@ -10,6 +10,7 @@
 #include "screen/scr.h"
 #include "screen/wnd.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -466,6 +467,85 @@ TEST(Driver, SameKeysGiveTheSameFiles)
     EXPECT_EQ(read_file(a.dir + "/s.txt"), read_file(b.dir + "/s.txt"));
     std::filesystem::remove_all(a.dir);
     std::filesystem::remove_all(b.dir);
+}
+
+// The reading's lines for a key script, in a run folder holding the game
+// folder's data.
+static std::vector<std::string> read_run(const std::string &keys)
+{
+    char tmpl[] = "/tmp/deportment-read-XXXXXX";
+    std::string data = mkdtemp(tmpl);
+    std::filesystem::copy(DEPORTMENT_GAME_DIR, data);
+    DRIVER_RUN r = run_driver("--dir " + data + " --read ../read.txt", keys);
+    EXPECT_EQ(r.status, 3) << keys;
+    std::vector<std::string> lines = file_lines(r.dir + "/read.txt");
+    std::filesystem::remove_all(r.dir);
+    std::filesystem::remove_all(data);
+    return lines;
+}
+
+static int line_index(const std::vector<std::string> &lines,
+                      const std::string &line)
+{
+    for (size_t i = 0; i < lines.size(); i++)
+    {
+        if (lines[i] == line)
+        {
+            return (int)i;
+        }
+    }
+    return -1;
+}
+
+// A new player's Practice quiz at home, in its second category, the
+// first answer taken as it comes; wait: before the name is taken.
+static std::string quiz_keys(const std::string &wait)
+{
+    return "RET \"Ann\" " + wait +
+           " RET DOWN RET RET DOWN RET RET DOWN RET RET";
+}
+
+TEST(Driver, ReadTellsWhatEachPollShows)
+{
+    std::vector<std::string> lines = read_run(quiz_keys(""));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "the title");
+    EXPECT_EQ(lines[1], "PLAYERS");
+    // The figure's face after the answer shows only while the game waits
+    // on the clock before the next question.
+    int face = -1;
+    for (size_t i = 0; i < lines.size(); i++)
+    {
+        if (lines[i].rfind("the ", 0) == 0 &&
+            (lines[i].find(" smiles") != std::string::npos ||
+             lines[i].find(" frowns") != std::string::npos))
+        {
+            face = (int)i;
+        }
+    }
+    ASSERT_GE(face, 0);
+    EXPECT_GT(face, line_index(lines, "Introductions"));
+}
+
+TEST(Driver, WaitMovesTheClockBeforeTheNextKey)
+{
+    // The quiz is shuffled by the clock as the name is taken: no wait and
+    // a wait of none shuffle it alike, and waits of a few ticks shuffle
+    // it in several ways.
+    std::vector<std::string> plain = read_run(quiz_keys(""));
+    EXPECT_EQ(read_run(quiz_keys("WAIT 0")), plain);
+    std::vector<std::vector<std::string>> seen = {plain};
+    for (int ticks = 2; ticks < 10; ticks++)
+    {
+        std::vector<std::string> lines =
+            read_run(quiz_keys("WAIT " + std::to_string(ticks)));
+        EXPECT_GT(line_index(lines, "Introductions"), 0);
+        if (std::find(seen.begin(), seen.end(), lines) == seen.end())
+        {
+            seen.push_back(lines);
+        }
+    }
+    EXPECT_GE(seen.size(), 3u);
 }
 
 TEST(Driver, BadArgumentsAreRefused)

@@ -73,12 +73,17 @@ TEST(TwoGames, ANewPlayerNeverReplacesOneTheOtherGameMade)
 {
     char tmpl[] = "/tmp/deportment-two-XXXXXX";
     std::string dir = mkdtemp(tmpl);
-    // The game's data beside the players, as in a folder of its own.
+    // The game's data beside the players, as in a folder of its own; a
+    // player file another test leaves in the game folder for a moment
+    // (the install's check plants one) is not the game's.
     std::filesystem::path game =
         std::filesystem::path(DEPORTMENT_HEADLESS).parent_path() / "game";
     for (const auto &e : std::filesystem::directory_iterator(game))
     {
-        std::filesystem::copy(e.path(), dir / e.path().filename());
+        if (e.path().filename().string().rfind("plr", 0) != 0)
+        {
+            std::filesystem::copy(e.path(), dir / e.path().filename());
+        }
     }
     // Game 1 shows the roster with every slot free and waits.
     std::string out1 = dir + "/out1";
