@@ -44,6 +44,10 @@ async function open(folder) {
         executablePath: findChromium(),
         headless: true,
         args: args,
+        // The page's service worker runs as a player's does: one the
+        // driver attached to would never be idle, and a new version
+        // would wait for it.
+        targetFilter: (target) => target.type() !== 'service_worker',
         userDataDir: path.join(home, 'profile'),
         env: Object.assign({}, process.env, {
             HOME: home,
