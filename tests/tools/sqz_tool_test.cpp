@@ -849,8 +849,8 @@ TEST_F(SqzTool, ShippedPicturesShowEveryPixelAsDrawn)
 // its colour (over black when maskable), and around it transparent or,
 // maskable, black.
 static std::string icon_fault(const SQZ_COLOUR_PICTURE &icon,
-                              const SQZ_COLOUR_PICTURE &picture, int k,
-                              int x0, int y0, int maskable)
+                              const SQZ_COLOUR_PICTURE &picture, int k, int x0,
+                              int y0, int maskable)
 {
     for (int y = 0; y < icon.height; y++)
     {
@@ -859,8 +859,7 @@ static std::string icon_fault(const SQZ_COLOUR_PICTURE &icon,
             int px = x - x0 >= 0 ? (x - x0) / k : -1;
             int py = y - y0 >= 0 ? (y - y0) / k : -1;
             uint32_t want = maskable ? 0xFF000000u : 0;
-            if (px >= 0 && px < picture.width && py >= 0 &&
-                py < picture.height)
+            if (px >= 0 && px < picture.width && py >= 0 && py < picture.height)
             {
                 uint32_t c = picture.colours[(size_t)py * picture.width + px];
                 want = c;
@@ -876,8 +875,8 @@ static std::string icon_fault(const SQZ_COLOUR_PICTURE &icon,
             if (got != want)
             {
                 char text[80];
-                snprintf(text, sizeof text, "(%d, %d) is %08X, not %08X", x,
-                         y, got, want);
+                snprintf(text, sizeof text, "(%d, %d) is %08X, not %08X", x, y,
+                         got, want);
                 return text;
             }
         }
@@ -912,7 +911,7 @@ TEST_F(SqzTool, IconsScaleEachPixelToAWholeBlock)
         for (const char *p = c.shows; *p; p++)
         {
             // Letters in capitals opaque, in small letters half seen.
-            uint32_t alpha = *p == '.'                 ? 0
+            uint32_t alpha = *p == '.'                  ? 0
                              : (*p >= 'a' && *p <= 'z') ? 0x80
                                                         : 0xFF;
             picture.colours.push_back(alpha << 24 |
@@ -942,7 +941,8 @@ TEST_F(SqzTool, ProgramMakesThePagesIconsFromTheDesktopIcon)
 {
     // The desktop icon's 48 x 48 in the page's sizes: whole scales, and
     // for maskable ones the bow within the circle.
-    std::string source = std::string(DEPORTMENT_DATA) + "/desktop/deportment.png";
+    std::string source =
+        std::string(DEPORTMENT_DATA) + "/desktop/deportment.png";
     SQZ_COLOUR_PICTURE picture;
     std::string error;
     ASSERT_EQ(sqz_read_colour_png(source.c_str(), picture, error), 1) << error;

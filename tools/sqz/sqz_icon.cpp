@@ -82,11 +82,11 @@ int sqz_icon(const SQZ_COLOUR_PICTURE &picture, int size, int maskable,
                         maskable ? 0xFF000000u : 0);
     for (int y = 0; y < scale * picture.height; y++)
     {
+        const uint32_t *row =
+            &picture.colours[(size_t)(y / scale) * picture.width];
         for (int x = 0; x < scale * picture.width; x++)
         {
-            uint32_t c =
-                picture.colours[(size_t)(y / scale) * picture.width +
-                                x / scale];
+            uint32_t c = row[x / scale];
             icon.colours[(size_t)(y0 + y) * size + x0 + x] =
                 maskable ? on_black(c) : c;
         }

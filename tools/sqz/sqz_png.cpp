@@ -219,8 +219,8 @@ static int read_png_file(const char *path, int for_screen, PNG_SHAPE &shape,
     int result = -1;
     if (png && info)
     {
-        result = read_samples(png, info, in, for_screen, shape, samples,
-                              rows, fault);
+        result = read_samples(png, info, in, for_screen, shape, samples, rows,
+                              fault);
     }
     else
     {
