@@ -177,11 +177,12 @@ async function main() {
             sent[name] = (sent[name] || []).concat(bytes);
         const names = Object.keys(sent);
         const raw = server.sent.reduce((n, s) => n + s[1], 0);
-        const gzipped = names.reduce((n, name) => n + zlib.gzipSync(
+        // Compressed as a host compresses them, at most.
+        const gzipped = server.sent.reduce((n, [name]) => n + zlib.gzipSync(
             fs.readFileSync(path.join(v1, name)), {level: 9}).length, 0);
         console.log('first visit: ' + server.sent.length + ' files, ' +
                     (raw / KB).toFixed(1) + ' KB, ' + (gzipped / KB).toFixed(1) +
-                    ' KB gzipped (-9): ' +
+                    ' KB gzipped: ' +
                     names.map((n) => n.slice(1) + ' ' + sent[n]).join(', '));
         check(names.every((n) => sent[n].length === 1),
               'the first visit fetches each file once');
