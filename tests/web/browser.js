@@ -82,6 +82,18 @@ async function idle(page, timeout) {
     }
 }
 
+// RETURN at each key wait until the game has ended on the page.
+async function finish(page) {
+    for (let i = 0; i < 10; i++) {
+        await page.waitForFunction(() =>
+            !document.getElementById('ended').hidden ||
+            (webPage.idle && !webPage.keys.length), {polling: 10, timeout: 20000});
+        if (await page.evaluate(() => !document.getElementById('ended').hidden))
+            return;
+        await page.keyboard.press('Enter');
+    }
+}
+
 // The canvas read back as the frame's 320x200 pixels (RGB bytes, hex),
 // for square pixels at a whole scale: each pixel must be one colour over
 // its whole block, and the picture centred with black around it.
@@ -173,4 +185,4 @@ function headlessSnaps(driver, gameDir, script, runDir) {
                           keys], {stdio: ['ignore', 'ignore', 'inherit']});
 }
 
-module.exports = {open, idle, frame, readPng, headlessSnaps};
+module.exports = {open, idle, finish, frame, readPng, headlessSnaps};

@@ -11,7 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const {execFileSync} = require('child_process');
-const {open, idle} = require('./browser.js');
+const {open, idle, finish} = require('./browser.js');
 const {serve} = require('./serve.js');
 
 const [pageDir, work] = process.argv.slice(2);
@@ -138,14 +138,7 @@ async function playAndQuit(page) {
     await idle(page);
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
-    for (let i = 0; i < 10; i++) {
-        await page.waitForFunction(() =>
-            !document.getElementById('ended').hidden ||
-            (webPage.idle && !webPage.keys.length), {polling: 10, timeout: 20000});
-        if (await page.evaluate(() => !document.getElementById('ended').hidden))
-            return;
-        await page.keyboard.press('Enter');
-    }
+    await finish(page);
 }
 
 async function stop(server) {
