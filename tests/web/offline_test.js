@@ -161,6 +161,14 @@ async function main() {
                                    {polling: 10, timeout: 20000});
         await page.waitForFunction(() => !!navigator.serviceWorker.controller,
                                    {polling: 50, timeout: 20000});
+        const cdp = await page.createCDPSession();
+        const manifest = await cdp.send('Page.getAppManifest');
+        const install = await cdp.send('Page.getInstallabilityErrors');
+        check(manifest.errors.length === 0 &&
+                  install.installabilityErrors.length === 0,
+              'the browser may install the page ' + JSON.stringify(
+                  manifest.errors.concat(install.installabilityErrors)));
+        await cdp.detach();
         await idle(page);
         // The first key starts the sound, whose files come from the cache.
         await page.keyboard.press('ArrowDown');
