@@ -427,6 +427,8 @@ var webPage = (function () {
                    'until the tab is closed.');
         }
         page.ready = true;
+        // Every file the game needs is in: the page may now be kept.
+        window.dispatchEvent(new Event('deportment-started'));
     };
 
     page.ended = function () {

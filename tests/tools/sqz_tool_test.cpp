@@ -1,12 +1,13 @@
 // sqz_tool_test.cpp -- the picture converter: images the game's decoder
 // draws back pixel for pixel, runs, placement, limits, PNG colours, and
-// the deportment-sqz program itself.
+// the deportment-sqz program itself, and the page's icons.
 #include "common/fixture.h"
 
 #include "media/sqz.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "tools/sqz/sqz_encode.h"
+#include "tools/sqz/sqz_icon.h"
 #include "tools/sqz/sqz_png.h"
 
 #include <cstdlib>
@@ -842,4 +843,139 @@ TEST_F(SqzTool, ShippedPicturesShowEveryPixelAsDrawn)
         EXPECT_EQ(lost, "");
     }
     EXPECT_GT(pictures, 0);
+}
+
+// Whether icon is picture at scale k from (x0, y0), each pixel a block of
+// its colour (over black when maskable), and around it transparent or,
+// maskable, black.
+static std::string icon_fault(const SQZ_COLOUR_PICTURE &icon,
+                              const SQZ_COLOUR_PICTURE &picture, int k, int x0,
+                              int y0, int maskable)
+{
+    for (int y = 0; y < icon.height; y++)
+    {
+        for (int x = 0; x < icon.width; x++)
+        {
+            int px = x - x0 >= 0 ? (x - x0) / k : -1;
+            int py = y - y0 >= 0 ? (y - y0) / k : -1;
+            uint32_t want = maskable ? 0xFF000000u : 0;
+            if (px >= 0 && px < picture.width && py >= 0 && py < picture.height)
+            {
+                uint32_t c = picture.colours[(size_t)py * picture.width + px];
+                want = c;
+                if (maskable)
+                {
+                    uint32_t a = c >> 24;
+                    want = 0xFF000000u | ((c >> 16 & 0xFF) * a / 255) << 16 |
+                           ((c >> 8 & 0xFF) * a / 255) << 8 |
+                           (c & 0xFF) * a / 255;
+                }
+            }
+            uint32_t got = icon.colours[(size_t)y * icon.width + x];
+            if (got != want)
+            {
+                char text[80];
+                snprintf(text, sizeof text, "(%d, %d) is %08X, not %08X", x, y,
+                         got, want);
+                return text;
+            }
+        }
+    }
+    return "";
+}
+
+struct ICON_CASE
+{
+    const char *what;
+    int width, height;
+    const char *shows; // a row after another, '.' transparent
+    int size, maskable;
+    int scale, x0, y0; // 0: no icon
+};
+
+static const ICON_CASE ICON_CASES[] = {
+    {"the largest whole scale, centred", 4, 2, "ABCDEF.G", 9, 0, 2, 0, 2},
+    {"an odd margin falls to the left and top", 2, 1, "AB", 7, 0, 3, 0, 2},
+    {"maskable: corners within the circle", 2, 2, "ABCD", 10, 1, 2, 3, 3},
+    {"maskable: a transparent edge may leave it", 3, 1, ".A.", 12, 1, 4, 0, 4},
+    {"maskable: a half-seen pixel is over black", 3, 1, "AaB", 12, 1, 2, 3, 5},
+    {"larger than the icon", 10, 1, "AAAAAAAAAA", 5, 0, 0, 0, 0},
+};
+
+TEST_F(SqzTool, IconsScaleEachPixelToAWholeBlock)
+{
+    for (const ICON_CASE &c : ICON_CASES)
+    {
+        SCOPED_TRACE(c.what);
+        SQZ_COLOUR_PICTURE picture = {c.width, c.height, {}};
+        for (const char *p = c.shows; *p; p++)
+        {
+            // Letters in capitals opaque, in small letters half seen.
+            uint32_t alpha = *p == '.'                  ? 0
+                             : (*p >= 'a' && *p <= 'z') ? 0x80
+                                                        : 0xFF;
+            picture.colours.push_back(alpha << 24 |
+                                      ((uint32_t)(*p * 0x010305) & 0xFFFFFF));
+        }
+        SQZ_COLOUR_PICTURE icon;
+        int scale = -1;
+        std::string error;
+        int made = sqz_icon(picture, c.size, c.maskable, icon, scale, error);
+        if (c.scale == 0)
+        {
+            EXPECT_EQ(made, -1);
+            EXPECT_NE(error.find("fit no icon of 5 x 5"), std::string::npos)
+                << error;
+            continue;
+        }
+        ASSERT_EQ(made, 1) << error;
+        EXPECT_EQ(scale, c.scale);
+        ASSERT_EQ(icon.width, c.size);
+        ASSERT_EQ(icon.height, c.size);
+        EXPECT_EQ(icon_fault(icon, picture, c.scale, c.x0, c.y0, c.maskable),
+                  "");
+    }
+}
+
+TEST_F(SqzTool, ProgramMakesThePagesIconsFromTheDesktopIcon)
+{
+    // The desktop icon's 48 x 48 in the page's sizes: whole scales, and
+    // for maskable ones the bow within the circle.
+    std::string source =
+        std::string(DEPORTMENT_DATA) + "/desktop/deportment.png";
+    SQZ_COLOUR_PICTURE picture;
+    std::string error;
+    ASSERT_EQ(sqz_read_colour_png(source.c_str(), picture, error), 1) << error;
+    ASSERT_EQ(picture.width, 48);
+    struct
+    {
+        const char *args;
+        int size, maskable, scale;
+    } icons[] = {
+        {"192", 192, 0, 4},
+        {"512", 512, 0, 10},
+        {"192 --maskable", 192, 1, 2},
+        {"512 --maskable", 512, 1, 7},
+    };
+    for (const auto &i : icons)
+    {
+        SCOPED_TRACE(i.args);
+        std::string out;
+        ASSERT_EQ(run_sqz(dir, "icon '" + source + "' icon.png " + i.args, out),
+                  0)
+            << out;
+        EXPECT_EQ(out, "");
+        SQZ_COLOUR_PICTURE icon;
+        ASSERT_EQ(sqz_read_colour_png((dir + "/icon.png").c_str(), icon, error),
+                  1)
+            << error;
+        ASSERT_EQ(icon.width, i.size);
+        ASSERT_EQ(icon.height, i.size);
+        int x0 = (i.size - 48 * i.scale) / 2;
+        EXPECT_EQ(icon_fault(icon, picture, i.scale, x0, x0, i.maskable), "");
+    }
+    std::string out;
+    EXPECT_EQ(run_sqz(dir, "icon '" + source + "' icon.png 40", out), 1);
+    EXPECT_NE(out.find("fit no icon of 40 x 40"), std::string::npos) << out;
+    EXPECT_EQ(run_sqz(dir, "icon '" + source + "' icon.png", out), 2);
 }

@@ -44,6 +44,10 @@ async function open(folder) {
         executablePath: findChromium(),
         headless: true,
         args: args,
+        // The page's service worker runs as a player's does: one the
+        // driver attached to would never be idle, and a new version
+        // would wait for it.
+        targetFilter: (target) => target.type() !== 'service_worker',
         userDataDir: path.join(home, 'profile'),
         env: Object.assign({}, process.env, {
             HOME: home,
@@ -75,6 +79,18 @@ async function idle(page, timeout) {
         await new Promise((r) => setTimeout(r, 60));
         if (await page.evaluate(() => webPage.idle && !webPage.keys.length))
             return;
+    }
+}
+
+// RETURN at each key wait until the game has ended on the page.
+async function finish(page) {
+    for (let i = 0; i < 10; i++) {
+        await page.waitForFunction(() =>
+            !document.getElementById('ended').hidden ||
+            (webPage.idle && !webPage.keys.length), {polling: 10, timeout: 20000});
+        if (await page.evaluate(() => !document.getElementById('ended').hidden))
+            return;
+        await page.keyboard.press('Enter');
     }
 }
 
@@ -180,4 +196,4 @@ function headlessSnaps(driver, gameDir, script, runDir) {
                           keys], {stdio: ['ignore', 'ignore', 'inherit']});
 }
 
-module.exports = {open, idle, frame, readPng, decodePng, headlessSnaps};
+module.exports = {open, idle, finish, frame, readPng, decodePng, headlessSnaps};

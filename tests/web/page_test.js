@@ -9,7 +9,8 @@
 const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {open, idle, frame, readPng, headlessSnaps} = require('./browser.js');
+const {open, idle, finish, frame, readPng, headlessSnaps} =
+    require('./browser.js');
 
 const [pageDir, driver, gameDir, work] = process.argv.slice(2);
 let failures = 0;
@@ -65,18 +66,6 @@ const MONTHS = 'January|February|March|April|May|June|July|August|' +
 function appointment(t) {
     const m = t.match(new RegExp('\\|\\s+((' + MONTHS + ') \\d+)\\s'));
     return m && t.includes('Use < or > and press RETURN') ? m[1] : null;
-}
-
-// RETURN at each key wait until the game has ended on the page.
-async function finish(page) {
-    for (let i = 0; i < 10; i++) {
-        await page.waitForFunction(() =>
-            !document.getElementById('ended').hidden ||
-            (webPage.idle && !webPage.keys.length), {polling: 10, timeout: 20000});
-        if (await page.evaluate(() => !document.getElementById('ended').hidden))
-            return;
-        await press(page, 'Enter');
-    }
 }
 
 // The player file in the browser's storage: 641 bytes, or null.

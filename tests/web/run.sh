@@ -2,8 +2,9 @@
 # run.sh -- the web page tested in headless Chromium: built as
 # ./build.sh web builds it (here in build/web-check with the tools and
 # the headless driver of the test build, build/), refused when built
-# without ASYNCIFY, then played by tests/web/page_test.js and read
-# aloud by tests/web/aloud_test.js.
+# without ASYNCIFY, then played by tests/web/page_test.js, read aloud
+# by tests/web/aloud_test.js, played by touch by tests/web/touch_test.js
+# and kept offline by tests/web/offline_test.js.
 set -eu
 cd "$(dirname "$0")/../.."
 sh backends/web/build_page.sh ON build/web-check build
@@ -32,3 +33,7 @@ NODE_PATH=$PWD/build/web-test/node_modules \
     build/deportment-headless build/game "$work/aloud"
 NODE_PATH=$PWD/build/web-test/node_modules \
     node tests/web/touch_test.js build/web-check/page "$work/touch"
+# Installed and offline: the first visit's files, the game with no
+# network, and new versions of the page taken whole.
+NODE_PATH=$PWD/build/web-test/node_modules \
+    node tests/web/offline_test.js build/web-check/page "$work/offline"

@@ -1,4 +1,6 @@
-// serve.js -- a static file server for the page, on 127.0.0.1 only.
+// serve.js -- a static file server for the page, on 127.0.0.1 only. Each
+// file is fetched anew at each load, though the browser may keep it as
+// hosts let it; server.sent lists what it has sent, [path, bytes].
 //   node serve.js FOLDER [PORT]   (port 0: any free one; prints the URL)
 
 'use strict';
@@ -11,6 +13,8 @@ const TYPES = {
     '.js': 'text/javascript',
     '.wasm': 'application/wasm',
     '.data': 'application/octet-stream',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 function serve(folder, port) {
@@ -43,11 +47,13 @@ function serve(folder, port) {
             res.writeHead(200, {
                 'Content-Type': TYPES[path.extname(file)] ||
                                 'application/octet-stream',
-                'Cache-Control': 'no-store',
+                'Cache-Control': 'no-cache',
             });
             res.end(bytes);
+            server.sent.push([name, bytes.length]);
         });
     });
+    server.sent = [];
     return new Promise((resolve) => {
         server.listen(port, '127.0.0.1', () => resolve(server));
     });

@@ -6,6 +6,7 @@
 //   deportment-sqz decode IN.sqz OUT.png [--column X] [--row Y] [--full]
 //   deportment-sqz stand-in full|place|figure OUT.sqz [--label TEXT]
 //   deportment-sqz build PICTURES_DIR OUT_DIR
+//   deportment-sqz icon IN.png OUT.png SIZE [--maskable]
 //
 // Encoding takes its options first from a side file beside the PNG (the
 // PNG's name with ".cfg" for its extension: "key: value" lines, '#'
@@ -13,9 +14,12 @@
 // the game's kinds (--full, --place, --figure) has the kind's size and is
 // drawn at the kind's place. Building makes every picture and figure
 // frame of the game, each from its PNG or as a stand-in, and says nothing
-// but what is wrong, a line for each picture.
+// but what is wrong, a line for each picture. An icon is a PNG's pixels
+// scaled up whole on a square of SIZE pixels (sqz_icon.h), written
+// without a word unless something is wrong.
 
 #include "tools/sqz/sqz_encode.h"
+#include "tools/sqz/sqz_icon.h"
 #include "tools/sqz/sqz_png.h"
 
 #include "media/pictures.h"
@@ -48,7 +52,9 @@ static void usage()
                     "[--row Y] [--full]\n"
                     "       deportment-sqz stand-in full|place|figure OUT.sqz "
                     "[--label TEXT]\n"
-                    "       deportment-sqz build PICTURES_DIR OUT_DIR\n");
+                    "       deportment-sqz build PICTURES_DIR OUT_DIR\n"
+                    "       deportment-sqz icon IN.png OUT.png SIZE "
+                    "[--maskable]\n");
 }
 
 // Reads a whole number (decimal or 0x hex) in lo-hi; 1, or -1.
@@ -803,6 +809,49 @@ static int run_build(int argc, char **argv)
     return failed;
 }
 
+static int run_icon(int argc, char **argv)
+{
+    std::vector<const char *> words;
+    int maskable = 0;
+    for (int i = 2; i < argc; i++)
+    {
+        if (strcmp(argv[i], "--maskable") == 0)
+        {
+            maskable = 1;
+        }
+        else if (strncmp(argv[i], "--", 2) == 0)
+        {
+            usage();
+            return 2;
+        }
+        else
+        {
+            words.push_back(argv[i]);
+        }
+    }
+    int size = 0;
+    if (words.size() != 3 || parse_number(words[2], 1, 4096, size) < 0)
+    {
+        usage();
+        return 2;
+    }
+    SQZ_COLOUR_PICTURE picture, icon;
+    int scale = 0;
+    std::string error;
+    if (sqz_read_colour_png(words[0], picture, error) < 0 ||
+        sqz_icon(picture, size, maskable, icon, scale, error) < 0)
+    {
+        return fail(words[0], error);
+    }
+    // A maskable icon is opaque throughout.
+    if (sqz_write_rgb_png(words[1], size, size, icon.colours, !maskable,
+                          error) < 0)
+    {
+        return fail(words[1], error);
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2)
@@ -826,6 +875,10 @@ int main(int argc, char **argv)
     if (command == "build")
     {
         return run_build(argc, argv);
+    }
+    if (command == "icon")
+    {
+        return run_icon(argc, argv);
     }
     usage();
     return 2;

@@ -125,8 +125,11 @@ struct PNG_SHAPE
 // Reads the rows of the PNG in f into samples. Only C state lives in this
 // frame across the setjmp, so a jump back from libpng skips nothing.
 // Returns 1, or -1 with fault set.
+// A picture for the screen is at most 320 x 200 and an indexed one gives
+// its indices; any other is read as RGBA.
 static int read_samples(png_structp png, png_infop info, PNG_INPUT &in,
-                        PNG_SHAPE &shape, std::vector<uint8_t> &samples,
+                        int for_screen, PNG_SHAPE &shape,
+                        std::vector<uint8_t> &samples,
                         std::vector<png_bytep> &rows, PNG_FAULT &fault)
 {
     if (setjmp(png_jmpbuf(png)))
@@ -137,7 +140,7 @@ static int read_samples(png_structp png, png_infop info, PNG_INPUT &in,
     png_read_info(png, info);
     shape.width = (int)png_get_image_width(png, info);
     shape.height = (int)png_get_image_height(png, info);
-    if (shape.width > 320 || shape.height > 200)
+    if (for_screen && (shape.width > 320 || shape.height > 200))
     {
         snprintf(fault.text, sizeof fault.text,
                  "%d x %d pixels is larger than the screen's 320 x 200",
@@ -145,7 +148,7 @@ static int read_samples(png_structp png, png_infop info, PNG_INPUT &in,
         return -1;
     }
     int type = png_get_color_type(png, info);
-    shape.indexed = type == PNG_COLOR_TYPE_PALETTE;
+    shape.indexed = for_screen && type == PNG_COLOR_TYPE_PALETTE;
     if (shape.indexed)
     {
         // Indices of 1, 2 or 4 bits each become one byte each.
@@ -190,8 +193,10 @@ static int read_samples(png_structp png, png_infop info, PNG_INPUT &in,
     return 1;
 }
 
-int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
-                 std::string &error)
+// Reads the PNG at path into samples of shape. Returns 1, or -1 with
+// error set.
+static int read_png_file(const char *path, int for_screen, PNG_SHAPE &shape,
+                         std::vector<uint8_t> &samples, std::string &error)
 {
     struct stat st;
     if (stat(path, &st) == 0 && !S_ISREG(st.st_mode))
@@ -207,8 +212,6 @@ int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
     }
     PNG_FAULT fault = {};
     PNG_INPUT in = {f, 0};
-    PNG_SHAPE shape = {};
-    std::vector<uint8_t> samples;
     std::vector<png_bytep> rows;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &fault,
                                              on_read_error, on_warning);
@@ -216,7 +219,8 @@ int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
     int result = -1;
     if (png && info)
     {
-        result = read_samples(png, info, in, shape, samples, rows, fault);
+        result = read_samples(png, info, in, for_screen, shape, samples, rows,
+                              fault);
     }
     else
     {
@@ -227,9 +231,19 @@ int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
     if (result < 0)
     {
         error = fault.text;
+    }
+    return result;
+}
+
+int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
+                 std::string &error)
+{
+    PNG_SHAPE shape = {};
+    std::vector<uint8_t> samples;
+    if (read_png_file(path, 1, shape, samples, error) < 0)
+    {
         return -1;
     }
-
     picture.width = shape.width;
     picture.height = shape.height;
     picture.pixels.assign((size_t)shape.width * (size_t)shape.height, 0);
@@ -259,6 +273,27 @@ int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
         }
         uint32_t colour = (uint32_t)s[0] << 16 | (uint32_t)s[1] << 8 | s[2];
         picture.pixels[i] = (uint8_t)sqz_nearest(colour, rgb);
+    }
+    return 1;
+}
+
+int sqz_read_colour_png(const char *path, SQZ_COLOUR_PICTURE &picture,
+                        std::string &error)
+{
+    PNG_SHAPE shape = {};
+    std::vector<uint8_t> samples;
+    if (read_png_file(path, 0, shape, samples, error) < 0)
+    {
+        return -1;
+    }
+    picture.width = shape.width;
+    picture.height = shape.height;
+    picture.colours.resize((size_t)shape.width * (size_t)shape.height);
+    for (size_t i = 0; i < picture.colours.size(); i++)
+    {
+        const uint8_t *s = &samples[i * 4];
+        picture.colours[i] = (uint32_t)s[3] << 24 | (uint32_t)s[0] << 16 |
+                             (uint32_t)s[1] << 8 | s[2];
     }
     return 1;
 }

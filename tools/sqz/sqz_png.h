@@ -33,6 +33,20 @@ int sqz_nearest(uint32_t colour, const uint32_t rgb[4]);
 int sqz_read_png(const char *path, const uint32_t rgb[4], SQZ_PICTURE &picture,
                  std::string &error);
 
+// A picture in its own colours, 0xAARRGGBB row by row.
+struct SQZ_COLOUR_PICTURE
+{
+    int width;
+    int height;
+    std::vector<uint32_t> colours;
+};
+
+// Reads the PNG at path in its own colours, whatever its kind and size,
+// an indexed one through its palette. Returns 1, or -1 with error set as
+// sqz_read_png sets it.
+int sqz_read_colour_png(const char *path, SQZ_COLOUR_PICTURE &picture,
+                        std::string &error);
+
 // Writes picture to path: indexed 1 gives a PNG of 4 palette entries, the
 // colours rgb, whose indices are the pixel values; indexed 0 an RGB PNG
 // in the colours rgb. Returns 1, or -1 with error set.
