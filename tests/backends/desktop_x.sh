@@ -136,10 +136,7 @@ titled()
 roster_snap()
 {
     roster_dir=$(mktemp -d)
-    # The game's data files alone: the install's test plants a player
-    # file in the game folder for a moment.
-    g="$(dirname "$1")/game"
-    cp "$g"/*.das "$g"/*.qas "$g"/*.qax "$g"/*.ap "$g"/*.sqz "$roster_dir/"
+    cp "$(dirname "$1")"/game/* "$roster_dir/"
     echo 'SNAP roster' | "$(dirname "$1")/deportment-headless" \
         --dir "$roster_dir" --snap-dir "$roster_dir" >/dev/null || true
     cp "$roster_dir/roster.png" "$2"
