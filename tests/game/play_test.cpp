@@ -15,6 +15,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// FNV-1a, to tell runs apart by a number.
+constexpr uint64_t FNV_START = 14695981039346656037ull;
+static uint64_t fnv(uint64_t h, const void *bytes, size_t n)
+{
+    for (size_t i = 0; i < n; i++)
+    {
+        h = (h ^ ((const uint8_t *)bytes)[i]) * 1099511628211ull;
+    }
+    return h;
+}
+
 // One run of the driver in interactive mode.
 struct RUN
 {
@@ -24,7 +35,7 @@ struct RUN
     int status;
 };
 
-static int start_run(RUN &r, const std::string &dir)
+static int start_run(RUN &r, const std::string &dir, int learn = 0)
 {
     int in[2], out[2];
     if (pipe(in) < 0 || pipe(out) < 0)
@@ -39,7 +50,8 @@ static int start_run(RUN &r, const std::string &dir)
         close(in[1]);
         close(out[0]);
         execl(DEPORTMENT_HEADLESS, DEPORTMENT_HEADLESS, "--interactive",
-              "--dir", dir.c_str(), (char *)nullptr);
+              "--dir", dir.c_str(), learn ? "--learn" : (char *)nullptr,
+              (char *)nullptr);
         _exit(127);
     }
     close(in[0]);
@@ -152,6 +164,7 @@ struct ANSWER
 {
     int typed;
     std::string text;
+    std::string kind; // choice, typed, boss or invitation
 };
 typedef std::map<std::string, ANSWER> ANSWER_KEY;
 
@@ -190,7 +203,8 @@ static ANSWER_KEY answer_key(const std::string &dir)
             read_record(index.file, first + q, r);
             int typed = r[2] == TYPED_ANSWER;
             add_answer(key, item(texts, r[1], 1),
-                       {typed, item(texts, typed ? r[3] : r[2], 1)});
+                       {typed, item(texts, typed ? r[3] : r[2], 1),
+                        typed ? "typed" : "choice"});
         }
     }
     for (int c = 0; c < CAREERS; c++)
@@ -204,12 +218,14 @@ static ANSWER_KEY answer_key(const std::string &dir)
         {
             uint8_t r[INDEX_RECORD];
             read_record(boss.file, k, r);
-            add_answer(key, item(texts, r[1], 0), {0, item(texts, r[2], 0)});
+            add_answer(key, item(texts, r[1], 0),
+                       {0, item(texts, r[2], 0), "boss"});
         }
         for (int m = FIRST_INVITATION_MONTH; m <= LAST_INVITATION_MONTH; m++)
         {
             add_answer(key, item(ap, m + INVITATION_ITEM, 0),
-                       {1, item(ap, m + INVITATION_KEYWORD_ITEM, 0)});
+                       {1, item(ap, m + INVITATION_KEYWORD_ITEM, 0),
+                        "invitation"});
         }
     }
     return key;
@@ -262,6 +278,10 @@ struct PlayTest : ::testing::Test
     const ANSWER_KEY *key = nullptr;  // answers by the key, not the stand-ins
     std::vector<std::string> unknown; // texts asked that the key lacks
     int stand_ins_seen = 0;           // screens that show "Stand-in"
+    int key_misses = 0; // by the key, but two answers of three wrong
+    int key_asked = 0;  // questions answered by the key
+    int learn = 0;      // the run has the learning aids
+    uint64_t screens_hash = FNV_START; // every screen of the run
 
     void SetUp() override
     {
@@ -303,7 +323,8 @@ struct PlayTest : ::testing::Test
         {
             // Quit after a Practice set or when the month asked for it,
             // else go on.
-            if (quit_in_month == -2 || last().kind == "results")
+            if (quit_in_month == -2 || last().kind == "results" ||
+                last().kind == "review")
             {
                 quit_in_month = -1;
                 events.push_back({"quit", ""});
@@ -329,6 +350,18 @@ struct PlayTest : ::testing::Test
                 quit_in_month = -2;
                 return "ESC";
             }
+            return "RET";
+        }
+        if (starts(message, "The right answer.") ||
+            starts(message, "Answer with this word."))
+        {
+            events.push_back({"shown", question_box(s) + " = " + answer_box(s)});
+            return "RET";
+        }
+        if (starts(message, "Missed "))
+        {
+            events.push_back(
+                {"review", question_box(s) + " = " + answer_box(s)});
             return "RET";
         }
         if (key && (starts(message, "Use < or >") ||
@@ -395,18 +428,27 @@ struct PlayTest : ::testing::Test
         {
             events.push_back({typed ? "typed" : "choice", asked});
         }
+        // Each answer given counts, so that a question asked again is
+        // answered right in its turn.
+        int right = !key_misses || key_asked % 3 == 2;
         if (typed)
         {
-            return "\"" + it->second.text + "\r\"";
+            key_asked++;
+            return "\"" + (right ? it->second.text : "x") + "\r\"";
         }
-        return answer_box(s) == it->second.text ? "RET" : "DOWN";
+        if ((answer_box(s) == it->second.text) != right)
+        {
+            return "DOWN";
+        }
+        key_asked++;
+        return "RET";
     }
 
     // Plays a run to its end; the driver's exit code.
     int play()
     {
         RUN r;
-        EXPECT_EQ(start_run(r, dir), 1);
+        EXPECT_EQ(start_run(r, dir, learn), 1);
         size_t scripted = 0;
         std::string pending;
         for (;;)
@@ -420,6 +462,7 @@ struct PlayTest : ::testing::Test
             last_screen = s;
             for (const std::string &row : s)
             {
+                screens_hash = fnv(screens_hash, row.data(), row.size());
                 stand_ins_seen += row.find("tand-in") != std::string::npos;
             }
             std::string token =
@@ -696,4 +739,46 @@ TEST_F(PlayTest, GameSavedAfterItsTwelfthMonthEndsAsTimeUp)
     EXPECT_EQ(last_screen[2].substr(0, 24), "|Career steps taken: 2. ");
     EXPECT_EQ(saved().resumable, 0);
     EXPECT_EQ(saved().month, 12);
+}
+
+// A Game of Politics and a Practice of the first category on the game's
+// own content, answered by the key with two answers of three wrong: in
+// the Game every kind of question is missed, the boss question and the
+// invitations too.
+struct MISSES
+{
+    const char *name;
+    std::vector<std::string> script;
+    uint64_t screens; // the screens and the player file as the game
+    uint64_t file;    // without the learning aids gives them
+};
+static const MISSES MISSED_RUNS[] = {
+    {"game", NEW_GAME, 0x25629201304c99eeull, 0x428ceab5bddee93cull},
+    {"practice", {"RET", "\"Ann\"", "RET", "RET", "RET", "DOWN", "RET", "RET"},
+     0xa7f09bd8f7ed0e0eull, 0x8651a4101da7182aull},
+};
+
+// Without --learn nothing differs from the game as it was before the
+// aids: every screen and the player file hash as they did then.
+TEST_F(PlayTest, MissesPlayAsBeforeWithoutTheLearningAids)
+{
+    use_game_content();
+    ANSWER_KEY answers = answer_key(dir);
+    key = &answers;
+    key_misses = 1;
+    for (const MISSES &m : MISSED_RUNS)
+    {
+        SCOPED_TRACE(m.name);
+        std::filesystem::remove(dir + "/plr1.toe");
+        events.clear();
+        key_asked = 0;
+        screens_hash = FNV_START;
+        script = m.script;
+        EXPECT_EQ(play(), 0);
+        std::vector<uint8_t> file = read_file(dir + "/plr1.toe");
+        EXPECT_EQ(screens_hash, m.screens) << std::hex << screens_hash;
+        EXPECT_EQ(fnv(FNV_START, file.data(), file.size()), m.file)
+            << std::hex << fnv(FNV_START, file.data(), file.size());
+        EXPECT_EQ(count("shown") + count("review"), 0);
+    }
 }
