@@ -8,6 +8,7 @@
 #include "questions/data.h"
 #include "tools/pack/pack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -781,4 +782,88 @@ TEST_F(PlayTest, MissesPlayAsBeforeWithoutTheLearningAids)
             << std::hex << fnv(FNV_START, file.data(), file.size());
         EXPECT_EQ(count("shown") + count("review"), 0);
     }
+}
+
+// With --learn each miss shows its right answer, of every kind, and the
+// set's misses are listed at its end, each once with its answer; the
+// questions come as without the aids and the player file is the same.
+TEST_F(PlayTest, LearningAidsShowTheRightAnswersAndListTheMisses)
+{
+    use_game_content();
+    ANSWER_KEY answers = answer_key(dir);
+    key = &answers;
+    key_misses = 1;
+    for (const MISSES &m : MISSED_RUNS)
+    {
+        SCOPED_TRACE(m.name);
+        std::vector<uint8_t> files[2];
+        std::vector<std::string> asked[2];
+        for (learn = 0; learn < 2; learn++)
+        {
+            std::filesystem::remove(dir + "/plr1.toe");
+            events.clear();
+            key_asked = 0;
+            script = m.script;
+            EXPECT_EQ(play(), 0);
+            files[learn] = read_file(dir + "/plr1.toe");
+            for (const EVENT &e : events)
+            {
+                // A question asked twice in a row is one event without
+                // the aids, two with its answer shown between.
+                if ((e.kind == "choice" || e.kind == "typed") &&
+                    (asked[learn].empty() || asked[learn].back() != e.text))
+                {
+                    asked[learn].push_back(e.text);
+                }
+            }
+        }
+        EXPECT_EQ(files[1], files[0]);
+        EXPECT_EQ(asked[1], asked[0]);
+
+        // Each answer shown is the key's; the misses of a set, each once,
+        // are what its review lists.
+        std::map<std::string, int> kinds;
+        std::vector<std::string> shown, reviewed;
+        auto end_set = [&]() {
+            std::vector<std::string> once;
+            for (const std::string &s : shown)
+            {
+                if (std::find(once.begin(), once.end(), s) == once.end())
+                {
+                    once.push_back(s);
+                }
+            }
+            EXPECT_EQ(reviewed, once);
+            shown.clear();
+            reviewed.clear();
+        };
+        std::string before; // the kind of the last question asked
+        for (const EVENT &e : events)
+        {
+            if (e.kind == "month" || e.kind == "quit")
+            {
+                end_set();
+            }
+            if (e.kind == "shown" || e.kind == "review")
+            {
+                size_t at = e.text.find(" = ");
+                ASSERT_NE(at, std::string::npos);
+                auto it = answers.find(e.text.substr(0, at));
+                ASSERT_NE(it, answers.end()) << e.text;
+                EXPECT_EQ(e.text.substr(at + 3), it->second.text);
+                (e.kind == "shown" ? shown : reviewed).push_back(e.text);
+                kinds[it->second.kind] += e.kind == "shown";
+            }
+        }
+        end_set();
+        if (std::string(m.name) == "game")
+        {
+            for (const char *kind : {"choice", "typed", "boss", "invitation"})
+            {
+                EXPECT_GT(kinds[kind], 0) << kind;
+            }
+        }
+        EXPECT_GT(count("review"), 0);
+    }
+    learn = 0;
 }
