@@ -85,8 +85,8 @@ void review_misses()
             show_question(misses[i].question, QUESTION_WIDE);
             show_answer_text(misses[i].answer);
             char line[40];
-            snprintf(line, sizeof line, "Missed %d of %d. Press a key..",
-                     i + 1, misses_kept);
+            snprintf(line, sizeof line, "Missed %d of %d. Press a key..", i + 1,
+                     misses_kept);
             show_message(line);
             any_key();
         }

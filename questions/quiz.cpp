@@ -308,8 +308,7 @@ static int next_question(QUIZ &z)
 
 // Asks for the typed answer of question q, judged against the keyword
 // item of its record.
-static void ask_typed(QUIZ &z, int q, const char *question,
-                      int keyword_item)
+static void ask_typed(QUIZ &z, int q, const char *question, int keyword_item)
 {
     char keyword[TEXT_SIZE];
     question_item(keyword, keyword_item);

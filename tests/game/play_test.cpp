@@ -224,9 +224,9 @@ static ANSWER_KEY answer_key(const std::string &dir)
         }
         for (int m = FIRST_INVITATION_MONTH; m <= LAST_INVITATION_MONTH; m++)
         {
-            add_answer(key, item(ap, m + INVITATION_ITEM, 0),
-                       {1, item(ap, m + INVITATION_KEYWORD_ITEM, 0),
-                        "invitation"});
+            add_answer(
+                key, item(ap, m + INVITATION_ITEM, 0),
+                {1, item(ap, m + INVITATION_KEYWORD_ITEM, 0), "invitation"});
         }
     }
     return key;
@@ -356,7 +356,8 @@ struct PlayTest : ::testing::Test
         if (starts(message, "The right answer.") ||
             starts(message, "Answer with this word."))
         {
-            events.push_back({"shown", question_box(s) + " = " + answer_box(s)});
+            events.push_back(
+                {"shown", question_box(s) + " = " + answer_box(s)});
             return "RET";
         }
         if (starts(message, "Missed "))
@@ -755,8 +756,10 @@ struct MISSES
 };
 static const MISSES MISSED_RUNS[] = {
     {"game", NEW_GAME, 0x25629201304c99eeull, 0x428ceab5bddee93cull},
-    {"practice", {"RET", "\"Ann\"", "RET", "RET", "RET", "DOWN", "RET", "RET"},
-     0xa7f09bd8f7ed0e0eull, 0x8651a4101da7182aull},
+    {"practice",
+     {"RET", "\"Ann\"", "RET", "RET", "RET", "DOWN", "RET", "RET"},
+     0xa7f09bd8f7ed0e0eull,
+     0x8651a4101da7182aull},
 };
 
 // Without --learn nothing differs from the game as it was before the
