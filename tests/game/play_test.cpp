@@ -870,3 +870,67 @@ TEST_F(PlayTest, LearningAidsShowTheRightAnswersAndListTheMisses)
     }
     learn = 0;
 }
+
+// The reading (deportment-term --read, here through the driver) tells
+// the right answer after a miss and each miss of the review with its
+// answer, as the lines before the line that asks for a key.
+TEST_F(PlayTest, TheReadingTellsTheLearningAids)
+{
+    use_game_content();
+    ANSWER_KEY answers = answer_key(dir);
+    // A Game of Politics: a typed answer left empty, then RETURN at
+    // every key, up to the month's review.
+    std::string keys = "RET \"Ann\" RET RET RET RET RET RET";
+    for (int i = 0; i < 40; i++)
+    {
+        keys += " RET";
+    }
+    write_file(dir + "/keys", std::vector<uint8_t>(keys.begin(), keys.end()));
+    std::string cmd = std::string(DEPORTMENT_HEADLESS) + " --learn --dir " +
+                      dir + " --snap-dir " + dir + " --keys " + dir +
+                      "/keys --read " + dir + "/read > /dev/null 2>&1";
+    system(cmd.c_str());
+    std::vector<uint8_t> bytes = read_file(dir + "/read");
+    std::vector<std::string> lines;
+    std::string line;
+    for (uint8_t c : bytes)
+    {
+        if (c == '\n')
+        {
+            lines.push_back(line);
+            line.clear();
+        }
+        else
+        {
+            line += (char)c;
+        }
+    }
+    // Each right answer told is the key's for a question told before it.
+    auto answers_a_question = [&](size_t at) {
+        for (size_t q = 0; q < at; q++)
+        {
+            auto it = answers.find(lines[q]);
+            if (it != answers.end() && it->second.text == lines[at])
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    int shown = 0, reviewed = 0;
+    for (size_t i = 1; i < lines.size(); i++)
+    {
+        int aid = starts(lines[i], "The right answer.") ||
+                  starts(lines[i], "Answer with this word.");
+        int review = starts(lines[i], "Missed ");
+        if (aid || review)
+        {
+            SCOPED_TRACE(lines[i]);
+            EXPECT_TRUE(answers_a_question(i - 1)) << lines[i - 1];
+            shown += aid;
+            reviewed += review;
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(reviewed, 0);
+}
