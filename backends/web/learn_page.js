@@ -1,8 +1,9 @@
-// learn_page.js -- the switch of the game's learning aids: the "Show
-// right answers" box in the page's header, kept in the browser's storage,
-// and ?learn=1 (or ?learn=0) in the address, which a teacher hands out
-// and which wins over what is kept. The program starts with --learn when
-// the aids are on, and is told at once when the box is turned.
+// learn_page.js -- the switch of the game's learning aids: the Answers
+// button in the page's header ("Show right answers"), pressed while they
+// are on and kept in the browser's storage, and ?learn=1 (or ?learn=0) in
+// the address, which a teacher hands out and which wins over what is
+// kept. The program starts with --learn when the aids are on, and is told
+// at once when the button is pressed.
 
 (function () {
     const KEPT = 'deportment-learn';
@@ -22,15 +23,19 @@
         const header = document.querySelector('header');
         if (!header || document.getElementById('learn'))
             return;
-        const label = document.createElement('label');
-        label.id = 'learn-switch';
-        const box = document.createElement('input');
-        box.type = 'checkbox';
-        box.id = 'learn';
-        box.checked = on;
-        label.append(box, ' Show right answers');
-        box.addEventListener('change', () => {
-            on = box.checked;
+        // A button that stays pressed while the aids are on, as the
+        // Transcript button does: the header keeps one row of buttons on
+        // a phone, and the screen below it stays on whole pixels.
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.id = 'learn';
+        button.textContent = 'Answers';
+        button.title = 'Show right answers';
+        button.setAttribute('aria-label', 'Show right answers');
+        button.setAttribute('aria-pressed', on ? 'true' : 'false');
+        button.addEventListener('click', () => {
+            on = !on;
+            button.setAttribute('aria-pressed', on ? 'true' : 'false');
             try {
                 localStorage.setItem(KEPT, on ? '1' : '0');
             } catch (e) {
@@ -43,7 +48,11 @@
             if (screen)
                 screen.focus();
         });
-        header.appendChild(label);
+        const style = document.createElement('style');
+        style.textContent = '#learn[aria-pressed="true"] ' +
+                            '{ background: #444; border-color: #aaa; }';
+        document.head.appendChild(style);
+        header.appendChild(button);
     }
     if (document.readyState === 'loading')
         document.addEventListener('DOMContentLoaded', place);

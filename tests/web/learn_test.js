@@ -1,5 +1,5 @@
 // learn_test.js -- the learning aids on the web page, in headless
-// Chromium: the "Show right answers" switch, off at first, kept in the
+// Chromium: the Answers switch ("Show right answers"), off at first, kept in the
 // browser's storage and turned while a game runs; ?learn=1 and ?learn=0
 // in the address, which win over what is kept. With the aids off a run
 // of misses shows no right answer; on, it does.
@@ -75,8 +75,9 @@ async function answer(page, count) {
 async function switchState(page) {
     await page.waitForSelector('#learn');
     return page.evaluate(() => ({
-        checked: document.getElementById('learn').checked,
-        label: document.getElementById('learn-switch').textContent.trim(),
+        checked: document.getElementById('learn')
+                     .getAttribute('aria-pressed') === 'true',
+        label: document.getElementById('learn').getAttribute('aria-label'),
         kept: localStorage.getItem('deportment-learn'),
     }));
 }
