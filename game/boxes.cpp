@@ -114,9 +114,14 @@ void show_answer(int n)
     {
         n = 1;
     }
-    close_answer();
     const char *text = answer_list[n - 1];
-    open_box(answer_box, text ? text : "");
+    show_answer_text(text ? text : "");
+}
+
+void show_answer_text(const char *text)
+{
+    close_answer();
+    open_box(answer_box, text);
 }
 
 void show_question(const char *text, int place)

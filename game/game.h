@@ -80,6 +80,8 @@ void file_error();
 // rows for; each replaces what its box showed.
 void show_announcement(const char *text);
 void show_answer(int n);
+// The answer box with a text of its own, as show_answer shows an answer.
+void show_answer_text(const char *text);
 void show_question(const char *text, int place);
 
 // Close one box, if it is open; close_boxes closes all three.

@@ -11,6 +11,7 @@
 #include "questions/appointments.h"
 #include "questions/choice.h"
 #include "questions/data.h"
+#include "questions/learn.h"
 #include "questions/quiz.h"
 #include "screen/kbd.h"
 #include "screen/menu.h"
@@ -118,7 +119,10 @@ static void written_invitation()
         item_text(appointment_file, INVITATION_KEYWORD_ITEM + player.month));
     // A right reply earns its point in judge_typed; the counters of the
     // quiz are not touched.
-    judge_typed(keyword);
+    if (!judge_typed(keyword) && !leave_quiz)
+    {
+        teach_answer(invitation, keyword, 1);
+    }
     close_boxes();
 }
 
@@ -217,6 +221,7 @@ void boss_question()
     else if (chosen >= 0 && game_state == GAME_RUNNING)
     {
         react_wrong();
+        teach_answer(question, answer_list[right - 1], 0);
         close_boxes();
         show_announcement(announcement(BOSS_WRONG_ANNOUNCEMENT));
         wait_seconds(2);
@@ -229,6 +234,7 @@ void run_set()
 {
     // With no place shown, the picture drawn next closes the boxes first.
     scene_shown = 0;
+    forget_misses();
     backload(1 + random(4));
     int game = player.mode == 0;
     if (game)
@@ -262,6 +268,7 @@ void run_set()
         wait_seconds(2);
         boss_question();
     }
+    review_misses();
 }
 
 int month_in_play;

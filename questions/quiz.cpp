@@ -9,6 +9,7 @@
 #include "media/tune.h"
 #include "players/player.h"
 #include "questions/data.h"
+#include "questions/learn.h"
 #include "questions/results.h"
 #include "screen/kbd.h"
 #include "screen/scr.h"
@@ -307,7 +308,7 @@ static int next_question(QUIZ &z)
 
 // Asks for the typed answer of question q, judged against the keyword
 // item of its record.
-static void ask_typed(QUIZ &z, int q, int keyword_item)
+static void ask_typed(QUIZ &z, int q, const char *question, int keyword_item)
 {
     char keyword[TEXT_SIZE];
     question_item(keyword, keyword_item);
@@ -316,8 +317,13 @@ static void ask_typed(QUIZ &z, int q, int keyword_item)
         mark_answered(q);
         player.correct_total++;
         z.first_right += !z.repeat;
+        return;
     }
-    else if (z.repeat)
+    if (!leave_quiz)
+    {
+        teach_answer(question, keyword, 1);
+    }
+    if (z.repeat)
     {
         // A typed question is not asked a third time.
         mark_answered(q);
@@ -328,7 +334,7 @@ static void ask_typed(QUIZ &z, int q, int keyword_item)
 
 // Lets the player choose among the answers offered for question q; the
 // right one stands at position right.
-static void ask_choice(QUIZ &z, int q, int right)
+static void ask_choice(QUIZ &z, int q, const char *question, int right)
 {
     show_answer(1);
     int chosen = choose_answer(3, 1);
@@ -350,6 +356,7 @@ static void ask_choice(QUIZ &z, int q, int right)
     else if (game_state == GAME_RUNNING)
     {
         react_wrong();
+        teach_answer(question, answer_texts[right - 1], 0);
     }
 }
 
@@ -371,11 +378,11 @@ static void ask_question(QUIZ &z, int q)
     put_question(question, record[0]);
     if (typed)
     {
-        ask_typed(z, q, record[3]);
+        ask_typed(z, q, question, record[3]);
     }
     else
     {
-        ask_choice(z, q, right);
+        ask_choice(z, q, question, right);
     }
     player.asked_total++;
 }

@@ -3,7 +3,7 @@
 //
 //   deportment-headless [--dir DIR] [--ticks N] [--keys FILE]
 //                       [--interactive] [--snap-dir DIR] [--inverse]
-//                       [--read FILE]
+//                       [--read FILE] [--learn]
 //
 // Tokens: RET ESC UP DOWN LEFT RIGHT DEL BS SPACE, KEY:0xNNNN (a raw BIOS
 // key word), "text" (types each character, \" and \\ inside; UTF-8, a
@@ -16,7 +16,8 @@
 // snapped is followed by INVERSE and 25 lines marking the cells that read
 // inverse with '*', so that a highlight shows. With --read the screen is read
 // at every poll as deportment-term --read reads it, and its lines written to
-// FILE: the same keys always tell the same lines.
+// FILE: the same keys always tell the same lines. --learn switches the
+// game's learning aids on.
 //
 // This file joins the backend to the game: it starts the game's program
 // and reads the screen with the game's glyphs.
@@ -25,6 +26,7 @@
 #include "media/pictures.h"
 #include "players/player.h"
 #include "questions/items.h"
+#include "questions/learn.h"
 #include "platform/dos_files.h"
 #include "backends/folders.h"
 #include "backends/frame_png.h"
@@ -361,7 +363,7 @@ static int usage()
 {
     fprintf(stderr, "usage: deportment-headless [--dir DIR] [--ticks N] "
                     "[--keys FILE] [--interactive] [--snap-dir DIR] "
-                    "[--inverse] [--read FILE]\n");
+                    "[--inverse] [--read FILE] [--learn]\n");
     return 2;
 }
 
@@ -479,6 +481,10 @@ int main(int argc, char **argv)
         else if (a == "--inverse")
         {
             mark_inverse = 1;
+        }
+        else if (a == "--learn")
+        {
+            learning_aids = 1;
         }
         else if (a == "--dir" && has_value)
         {

@@ -4,20 +4,33 @@
 // data home); the data files are read from the game folder beside the
 // program (the build's, or the installed one) when that folder has no
 // file of the name. The game opens every file by its plain name.
+//
+//   deportment [--learn]    (--learn: the game's learning aids on)
 
 #include "game/program.h"
 #include "players/player.h"
+#include "questions/learn.h"
 #include "platform/dos_files.h"
 #include "backends/folders.h"
 #include "backends/sdl/sdl_backend.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
-int main()
+int main(int argc, char **argv)
 {
+    for (int i = 1; i < argc; i++)
+    {
+        if (strcmp(argv[i], "--learn") != 0)
+        {
+            fprintf(stderr, "usage: deportment [--learn]\n");
+            return 2;
+        }
+        learning_aids = 1;
+    }
     if (sdl_start() < 0)
     {
         // The terminal game beside this program, or else the driver, so

@@ -1,12 +1,13 @@
 // main.cpp -- deportment-term: the game in a terminal, drawn or read.
 //
-//   deportment-term [--read]
+//   deportment-term [--read] [--learn]
 //
 // Drawn, the screen fills a terminal of 80x25 (40x25 at least) in its
 // colours; with --read, the texts that appear are written as plain lines
 // for a screen reader or a Braille display, and pictures by their names.
 // The player files live in the player's own folder and the data files
-// in the game folder, as for the desktop game.
+// in the game folder, as for the desktop game. --learn switches the
+// game's learning aids on.
 //
 // This file joins the backend to the game: it starts the game's program
 // and reads the screen with the game's glyphs.
@@ -17,6 +18,7 @@
 #include "platform/platform.h"
 #include "backends/term/term.h"
 #include "players/player.h"
+#include "questions/learn.h"
 #include "screen/scr.h"
 
 #include <cstdio>
@@ -25,7 +27,7 @@
 
 static int usage()
 {
-    fprintf(stderr, "usage: deportment-term [--read]\n");
+    fprintf(stderr, "usage: deportment-term [--read] [--learn]\n");
     return 2;
 }
 
@@ -37,6 +39,10 @@ int main(int argc, char **argv)
         if (strcmp(argv[i], "--read") == 0)
         {
             mode = TERM_READING;
+        }
+        else if (strcmp(argv[i], "--learn") == 0)
+        {
+            learning_aids = 1;
         }
         else
         {

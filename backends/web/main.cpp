@@ -2,10 +2,12 @@
 //
 // The data files come with the page in the folder /game; the player files
 // live in /players, which the browser's storage keeps between visits. The
-// game opens every file by its plain name.
+// game opens every file by its plain name. The page passes --learn when
+// the player has switched the learning aids on (learn_page.js).
 
 #include "game/program.h"
 #include "players/player.h"
+#include "questions/learn.h"
 #include "platform/dos_files.h"
 #include "platform/screen_text.h"
 #include "backends/web/web_aloud.h"
@@ -13,6 +15,7 @@
 #include "screen/scr.h"
 
 #include <emscripten.h>
+#include <cstring>
 
 // The screen as 25 lines of text, for the page's tests and tools, read
 // with the game's glyphs as the headless driver reads it.
@@ -34,8 +37,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *web_screen_text()
     return text;
 }
 
-int main()
+// The page's switch, turned while the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_set_learning(int on)
 {
+    learning_aids = on ? 1 : 0;
+}
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; i++)
+    {
+        if (strcmp(argv[i], "--learn") == 0)
+        {
+            learning_aids = 1;
+        }
+    }
     web_start("/players");
     dos_file_dir("/players");
     // Player files live only in the player's folder.

@@ -8,12 +8,24 @@
 #include "questions/data.h"
 #include "tools/pack/pack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// FNV-1a, to tell runs apart by a number.
+constexpr uint64_t FNV_START = 14695981039346656037ull;
+static uint64_t fnv(uint64_t h, const void *bytes, size_t n)
+{
+    for (size_t i = 0; i < n; i++)
+    {
+        h = (h ^ ((const uint8_t *)bytes)[i]) * 1099511628211ull;
+    }
+    return h;
+}
 
 // One run of the driver in interactive mode.
 struct RUN
@@ -24,7 +36,7 @@ struct RUN
     int status;
 };
 
-static int start_run(RUN &r, const std::string &dir)
+static int start_run(RUN &r, const std::string &dir, int learn = 0)
 {
     int in[2], out[2];
     if (pipe(in) < 0 || pipe(out) < 0)
@@ -39,7 +51,8 @@ static int start_run(RUN &r, const std::string &dir)
         close(in[1]);
         close(out[0]);
         execl(DEPORTMENT_HEADLESS, DEPORTMENT_HEADLESS, "--interactive",
-              "--dir", dir.c_str(), (char *)nullptr);
+              "--dir", dir.c_str(), learn ? "--learn" : (char *)nullptr,
+              (char *)nullptr);
         _exit(127);
     }
     close(in[0]);
@@ -152,6 +165,7 @@ struct ANSWER
 {
     int typed;
     std::string text;
+    std::string kind; // choice, typed, boss or invitation
 };
 typedef std::map<std::string, ANSWER> ANSWER_KEY;
 
@@ -190,7 +204,8 @@ static ANSWER_KEY answer_key(const std::string &dir)
             read_record(index.file, first + q, r);
             int typed = r[2] == TYPED_ANSWER;
             add_answer(key, item(texts, r[1], 1),
-                       {typed, item(texts, typed ? r[3] : r[2], 1)});
+                       {typed, item(texts, typed ? r[3] : r[2], 1),
+                        typed ? "typed" : "choice"});
         }
     }
     for (int c = 0; c < CAREERS; c++)
@@ -204,12 +219,14 @@ static ANSWER_KEY answer_key(const std::string &dir)
         {
             uint8_t r[INDEX_RECORD];
             read_record(boss.file, k, r);
-            add_answer(key, item(texts, r[1], 0), {0, item(texts, r[2], 0)});
+            add_answer(key, item(texts, r[1], 0),
+                       {0, item(texts, r[2], 0), "boss"});
         }
         for (int m = FIRST_INVITATION_MONTH; m <= LAST_INVITATION_MONTH; m++)
         {
-            add_answer(key, item(ap, m + INVITATION_ITEM, 0),
-                       {1, item(ap, m + INVITATION_KEYWORD_ITEM, 0)});
+            add_answer(
+                key, item(ap, m + INVITATION_ITEM, 0),
+                {1, item(ap, m + INVITATION_KEYWORD_ITEM, 0), "invitation"});
         }
     }
     return key;
@@ -262,6 +279,10 @@ struct PlayTest : ::testing::Test
     const ANSWER_KEY *key = nullptr;  // answers by the key, not the stand-ins
     std::vector<std::string> unknown; // texts asked that the key lacks
     int stand_ins_seen = 0;           // screens that show "Stand-in"
+    int key_misses = 0; // by the key, but two answers of three wrong
+    int key_asked = 0;  // questions answered by the key
+    int learn = 0;      // the run has the learning aids
+    uint64_t screens_hash = FNV_START; // every screen of the run
 
     void SetUp() override
     {
@@ -303,7 +324,8 @@ struct PlayTest : ::testing::Test
         {
             // Quit after a Practice set or when the month asked for it,
             // else go on.
-            if (quit_in_month == -2 || last().kind == "results")
+            if (quit_in_month == -2 || last().kind == "results" ||
+                last().kind == "review")
             {
                 quit_in_month = -1;
                 events.push_back({"quit", ""});
@@ -329,6 +351,19 @@ struct PlayTest : ::testing::Test
                 quit_in_month = -2;
                 return "ESC";
             }
+            return "RET";
+        }
+        if (starts(message, "The right answer.") ||
+            starts(message, "Answer with this word."))
+        {
+            events.push_back(
+                {"shown", question_box(s) + " = " + answer_box(s)});
+            return "RET";
+        }
+        if (starts(message, "Missed "))
+        {
+            events.push_back(
+                {"review", question_box(s) + " = " + answer_box(s)});
             return "RET";
         }
         if (key && (starts(message, "Use < or >") ||
@@ -395,18 +430,27 @@ struct PlayTest : ::testing::Test
         {
             events.push_back({typed ? "typed" : "choice", asked});
         }
+        // Each answer given counts, so that a question asked again is
+        // answered right in its turn.
+        int right = !key_misses || key_asked % 3 == 2;
         if (typed)
         {
-            return "\"" + it->second.text + "\r\"";
+            key_asked++;
+            return "\"" + (right ? it->second.text : "x") + "\r\"";
         }
-        return answer_box(s) == it->second.text ? "RET" : "DOWN";
+        if ((answer_box(s) == it->second.text) != right)
+        {
+            return "DOWN";
+        }
+        key_asked++;
+        return "RET";
     }
 
     // Plays a run to its end; the driver's exit code.
     int play()
     {
         RUN r;
-        EXPECT_EQ(start_run(r, dir), 1);
+        EXPECT_EQ(start_run(r, dir, learn), 1);
         size_t scripted = 0;
         std::string pending;
         for (;;)
@@ -420,6 +464,7 @@ struct PlayTest : ::testing::Test
             last_screen = s;
             for (const std::string &row : s)
             {
+                screens_hash = fnv(screens_hash, row.data(), row.size());
                 stand_ins_seen += row.find("tand-in") != std::string::npos;
             }
             std::string token =
@@ -696,4 +741,196 @@ TEST_F(PlayTest, GameSavedAfterItsTwelfthMonthEndsAsTimeUp)
     EXPECT_EQ(last_screen[2].substr(0, 24), "|Career steps taken: 2. ");
     EXPECT_EQ(saved().resumable, 0);
     EXPECT_EQ(saved().month, 12);
+}
+
+// A Game of Politics and a Practice of the first category on the game's
+// own content, answered by the key with two answers of three wrong: in
+// the Game every kind of question is missed, the boss question and the
+// invitations too.
+struct MISSES
+{
+    const char *name;
+    std::vector<std::string> script;
+    uint64_t screens; // the screens and the player file as the game
+    uint64_t file;    // without the learning aids gives them
+};
+static const MISSES MISSED_RUNS[] = {
+    {"game", NEW_GAME, 0x25629201304c99eeull, 0x428ceab5bddee93cull},
+    {"practice",
+     {"RET", "\"Ann\"", "RET", "RET", "RET", "DOWN", "RET", "RET"},
+     0xa7f09bd8f7ed0e0eull,
+     0x8651a4101da7182aull},
+};
+
+// Without --learn nothing differs from the game as it was before the
+// aids: every screen and the player file hash as they did then.
+TEST_F(PlayTest, MissesPlayAsBeforeWithoutTheLearningAids)
+{
+    use_game_content();
+    ANSWER_KEY answers = answer_key(dir);
+    key = &answers;
+    key_misses = 1;
+    for (const MISSES &m : MISSED_RUNS)
+    {
+        SCOPED_TRACE(m.name);
+        std::filesystem::remove(dir + "/plr1.toe");
+        events.clear();
+        key_asked = 0;
+        screens_hash = FNV_START;
+        script = m.script;
+        EXPECT_EQ(play(), 0);
+        std::vector<uint8_t> file = read_file(dir + "/plr1.toe");
+        EXPECT_EQ(screens_hash, m.screens) << std::hex << screens_hash;
+        EXPECT_EQ(fnv(FNV_START, file.data(), file.size()), m.file)
+            << std::hex << fnv(FNV_START, file.data(), file.size());
+        EXPECT_EQ(count("shown") + count("review"), 0);
+    }
+}
+
+// With --learn each miss shows its right answer, of every kind, and the
+// set's misses are listed at its end, each once with its answer; the
+// questions come as without the aids and the player file is the same.
+TEST_F(PlayTest, LearningAidsShowTheRightAnswersAndListTheMisses)
+{
+    use_game_content();
+    ANSWER_KEY answers = answer_key(dir);
+    key = &answers;
+    key_misses = 1;
+    for (const MISSES &m : MISSED_RUNS)
+    {
+        SCOPED_TRACE(m.name);
+        std::vector<uint8_t> files[2];
+        std::vector<std::string> asked[2];
+        for (learn = 0; learn < 2; learn++)
+        {
+            std::filesystem::remove(dir + "/plr1.toe");
+            events.clear();
+            key_asked = 0;
+            script = m.script;
+            EXPECT_EQ(play(), 0);
+            files[learn] = read_file(dir + "/plr1.toe");
+            for (const EVENT &e : events)
+            {
+                // A question asked twice in a row is one event without
+                // the aids, two with its answer shown between.
+                if ((e.kind == "choice" || e.kind == "typed") &&
+                    (asked[learn].empty() || asked[learn].back() != e.text))
+                {
+                    asked[learn].push_back(e.text);
+                }
+            }
+        }
+        EXPECT_EQ(files[1], files[0]);
+        EXPECT_EQ(asked[1], asked[0]);
+
+        // Each answer shown is the key's; the misses of a set, each once,
+        // are what its review lists.
+        std::map<std::string, int> kinds;
+        std::vector<std::string> shown, reviewed;
+        auto end_set = [&]() {
+            std::vector<std::string> once;
+            for (const std::string &s : shown)
+            {
+                if (std::find(once.begin(), once.end(), s) == once.end())
+                {
+                    once.push_back(s);
+                }
+            }
+            EXPECT_EQ(reviewed, once);
+            shown.clear();
+            reviewed.clear();
+        };
+        std::string before; // the kind of the last question asked
+        for (const EVENT &e : events)
+        {
+            if (e.kind == "month" || e.kind == "quit")
+            {
+                end_set();
+            }
+            if (e.kind == "shown" || e.kind == "review")
+            {
+                size_t at = e.text.find(" = ");
+                ASSERT_NE(at, std::string::npos);
+                auto it = answers.find(e.text.substr(0, at));
+                ASSERT_NE(it, answers.end()) << e.text;
+                EXPECT_EQ(e.text.substr(at + 3), it->second.text);
+                (e.kind == "shown" ? shown : reviewed).push_back(e.text);
+                kinds[it->second.kind] += e.kind == "shown";
+            }
+        }
+        end_set();
+        if (std::string(m.name) == "game")
+        {
+            for (const char *kind : {"choice", "typed", "boss", "invitation"})
+            {
+                EXPECT_GT(kinds[kind], 0) << kind;
+            }
+        }
+        EXPECT_GT(count("review"), 0);
+    }
+    learn = 0;
+}
+
+// The reading (deportment-term --read, here through the driver) tells
+// the right answer after a miss and each miss of the review with its
+// answer, as the lines before the line that asks for a key.
+TEST_F(PlayTest, TheReadingTellsTheLearningAids)
+{
+    use_game_content();
+    ANSWER_KEY answers = answer_key(dir);
+    // A Game of Politics: a typed answer left empty, then RETURN at
+    // every key, up to the month's review.
+    std::string keys = "RET \"Ann\" RET RET RET RET RET RET";
+    for (int i = 0; i < 40; i++)
+    {
+        keys += " RET";
+    }
+    write_file(dir + "/keys", std::vector<uint8_t>(keys.begin(), keys.end()));
+    std::string cmd = std::string(DEPORTMENT_HEADLESS) + " --learn --dir " +
+                      dir + " --snap-dir " + dir + " --keys " + dir +
+                      "/keys --read " + dir + "/read > /dev/null 2>&1";
+    system(cmd.c_str());
+    std::vector<uint8_t> bytes = read_file(dir + "/read");
+    std::vector<std::string> lines;
+    std::string line;
+    for (uint8_t c : bytes)
+    {
+        if (c == '\n')
+        {
+            lines.push_back(line);
+            line.clear();
+        }
+        else
+        {
+            line += (char)c;
+        }
+    }
+    // Each right answer told is the key's for a question told before it.
+    auto answers_a_question = [&](size_t at) {
+        for (size_t q = 0; q < at; q++)
+        {
+            auto it = answers.find(lines[q]);
+            if (it != answers.end() && it->second.text == lines[at])
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    int shown = 0, reviewed = 0;
+    for (size_t i = 1; i < lines.size(); i++)
+    {
+        int aid = starts(lines[i], "The right answer.") ||
+                  starts(lines[i], "Answer with this word.");
+        int review = starts(lines[i], "Missed ");
+        if (aid || review)
+        {
+            SCOPED_TRACE(lines[i]);
+            EXPECT_TRUE(answers_a_question(i - 1)) << lines[i - 1];
+            shown += aid;
+            reviewed += review;
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(reviewed, 0);
 }

@@ -3,8 +3,9 @@
 # ./build.sh web builds it (here in build/web-check with the tools and
 # the headless driver of the test build, build/), refused when built
 # without ASYNCIFY, then played by tests/web/page_test.js, read aloud
-# by tests/web/aloud_test.js, played by touch by tests/web/touch_test.js
-# and kept offline by tests/web/offline_test.js.
+# by tests/web/aloud_test.js, played by touch by tests/web/touch_test.js,
+# kept offline by tests/web/offline_test.js and its learning aids
+# switched by tests/web/learn_test.js.
 set -eu
 cd "$(dirname "$0")/../.."
 sh backends/web/build_page.sh ON build/web-check build
@@ -37,3 +38,6 @@ NODE_PATH=$PWD/build/web-test/node_modules \
 # network, and new versions of the page taken whole.
 NODE_PATH=$PWD/build/web-test/node_modules \
     node tests/web/offline_test.js build/web-check/page "$work/offline"
+# The learning aids' switch and ?learn=1.
+NODE_PATH=$PWD/build/web-test/node_modules \
+    node tests/web/learn_test.js build/web-check/page "$work/learn"
