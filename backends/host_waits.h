@@ -21,13 +21,14 @@ struct HOST_WAITS
     // Sleeps until now_ns reads until, or sooner for a key, a stop or the
     // host's own news; for_key is 1 in a wait for keys alone.
     void (*sleep_until)(int64_t until, int for_key);
-    int64_t (*now_ns)();     // the host's monotonic time: host_now_ns
-    const HOST_CLOCK *clock; // the BIOS count on it
-    int64_t key_sleep_ns;    // a wait for keys alone sleeps this at most
-    int key_ends_tick_wait;  // 1: a key taken ends a wait on the clock,
-                             // which may be waiting for one as well
-    int empty_polls;         // empty looks at the keyboard in a row
-    uint32_t last_read;      // the count last given, 0xFFFFFFFF at first
+    int64_t (*now_ns)();        // the host's monotonic time: host_now_ns
+    const HOST_CLOCK *clock;    // the BIOS count on it
+    int64_t key_sleep_ns;       // a wait for keys alone sleeps this at most
+    int key_ends_tick_wait = 0; // 1: a key taken ends a wait on the
+                                // clock, which may be waiting for one too
+    // The waits' own state, as at the start.
+    int empty_polls = 0;             // empty looks at the keyboard in a row
+    uint32_t last_read = 0xFFFFFFFF; // the count last given, none at first
 };
 
 // For backend_keys_wanted.

@@ -83,9 +83,11 @@ static void sleep_until(int64_t until, int)
 }
 
 // A key wait watches nothing else, so it may sleep long.
-static HOST_WAITS waits = {
-    take_news_and_show, sleep_until, host_now_ns, &timer_bios_clock,
-    250000000,          0,           0,           0xFFFFFFFF};
+static HOST_WAITS waits = {.take_news = take_news_and_show,
+                           .sleep_until = sleep_until,
+                           .now_ns = host_now_ns,
+                           .clock = &timer_bios_clock,
+                           .key_sleep_ns = 250000000};
 
 void backend_keys_wanted()
 {

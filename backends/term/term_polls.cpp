@@ -81,9 +81,11 @@ static void sleep_until(int64_t until, int)
 }
 
 // A key wait watches nothing else, so it may sleep long.
-static HOST_WAITS waits = {
-    take_news, sleep_until, host_now_ns, &term_bios_clock,
-    250000000, 0,           0,           0xFFFFFFFF};
+static HOST_WAITS waits = {.take_news = take_news,
+                           .sleep_until = sleep_until,
+                           .now_ns = host_now_ns,
+                           .clock = &term_bios_clock,
+                           .key_sleep_ns = 250000000};
 
 void backend_keys_wanted()
 {

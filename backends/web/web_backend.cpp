@@ -191,8 +191,12 @@ static void sleep_until(int64_t until, int for_key)
 // on a wake-up alone. A key that comes during a wait on the clock ends
 // it: the program may be waiting for one as well, and sees it within the
 // frame.
-static HOST_WAITS waits = {take_news,  sleep_until, host_now_ns, &bios_clock,
-                           1000000000, 1,           0,           0xFFFFFFFF};
+static HOST_WAITS waits = {.take_news = take_news,
+                           .sleep_until = sleep_until,
+                           .now_ns = host_now_ns,
+                           .clock = &bios_clock,
+                           .key_sleep_ns = 1000000000,
+                           .key_ends_tick_wait = 1};
 
 void backend_keys_wanted()
 {

@@ -49,8 +49,12 @@ static HOST_WAITS fresh_waits(int key_ends_tick_wait)
     key_in_sleep = 0;
     slept = {};
     host_clock_start(fake_clock, fake_now, 0);
-    return {no_news,   fake_sleep,         fake_now_ns, &fake_clock,
-            250000000, key_ends_tick_wait, 0,           0xFFFFFFFF};
+    return {.take_news = no_news,
+            .sleep_until = fake_sleep,
+            .now_ns = fake_now_ns,
+            .clock = &fake_clock,
+            .key_sleep_ns = 250000000,
+            .key_ends_tick_wait = key_ends_tick_wait};
 }
 
 TEST(HostWaitsTest, AKeyWaitSleepsFromItsSecondEmptyLookOn)
