@@ -16,6 +16,8 @@
 constexpr uint8_t ITEM_SEP = '~';
 constexpr uint8_t SECTION_MARK = '|';
 constexpr uint8_t TYPED_ANSWER = 99; // answer1 of a question typed in
+// A typed answer holds this many characters, so no keyword is longer.
+constexpr int TYPED_MAX = 25;
 
 constexpr int QUESTION_FILES = 37; // 0-16 National, 17-36 International
 constexpr int NATIONAL_FILES = 17;

@@ -48,8 +48,6 @@ static WND typing_wnd = {.x1 = 13,
                          .style = ATTR_INVERSE,
                          .colour = 3};
 
-constexpr int TYPED_MAX = 25;
-
 void mark_answered(int q)
 {
     player.answered[16 * question_file + q / 8] |= (uint8_t)(1 << (q % 8));

@@ -4,9 +4,6 @@
 #include "tools/pack/records.h"
 #include "questions/items.h"
 
-// A typed answer holds 25 characters, so a longer keyword is never typed.
-constexpr int KEYWORD_MAX = 25;
-
 static std::string where(const std::string &path, int line)
 {
     return path + ":" + std::to_string(line) + ": ";
@@ -22,9 +19,9 @@ void refuse(PACK_LOG &log, const std::string &path, int line,
 // lowered first, so none of those characters can match in a keyword.
 static int check_keyword(const std::string &text, std::string &message)
 {
-    if (text.empty() || (int)text.size() > KEYWORD_MAX)
+    if (text.empty() || (int)text.size() > TYPED_MAX)
     {
-        message = "a keyword has 1 to " + std::to_string(KEYWORD_MAX) +
+        message = "a keyword has 1 to " + std::to_string(TYPED_MAX) +
                   " characters, the most a typed answer holds";
         return -1;
     }
