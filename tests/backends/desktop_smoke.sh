@@ -139,14 +139,10 @@ new_game()
     shows "$window" "$snap/month.png" "$appointments" ||
         fail "no appointments page"
 }
+. "$(dirname "$0")/saved_player.sh"
 check_saved()
 {
-    file="$work/xdg/deportment/plr1.toe"
-    [ "$(stat -c %s "$file")" = 641 ] || fail "$1: no player file"
-    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
-    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
-    [ "$resumable" = 1 ] || fail "$1: resumable is $resumable"
-    [ "$month" = 1 ] || fail "$1: month is $month"
+    saved_resumable "$1"
     rm -f "$file"
 }
 

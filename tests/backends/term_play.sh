@@ -148,17 +148,7 @@ game_page()
     keys Enter
     wait_for "U s e   <   o r   >   a n d   p r e s s"
 }
-# saved_resumable HOW: the player file is saved as a quit, resumable at
-# month 1.
-saved_resumable()
-{
-    file="$work/xdg/deportment/plr1.toe"
-    [ "$(stat -c %s "$file" 2>/dev/null)" = 641 ] || fail "$1: no player file"
-    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
-    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
-    [ "$resumable" = 1 ] || fail "$1: resumable is $resumable"
-    [ "$month" = 1 ] || fail "$1: month is $month"
-}
+. "$(dirname "$0")/saved_player.sh"
 
 # question_asked: 0 when a question waits for its answer, in asked how:
 # a choice or typed.
