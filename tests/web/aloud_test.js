@@ -13,16 +13,9 @@
 const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {open, idle} = require('./browser.js');
+const {check, verdict, open, idle} = require('./browser.js');
 
 const [pageDir, driver, gameDir, work] = process.argv.slice(2);
-let failures = 0;
-
-function check(ok, what) {
-    console.log((ok ? 'ok   ' : 'FAIL ') + what);
-    if (!ok)
-        failures++;
-}
 
 // The driver's token for each key the test presses.
 const TOKENS = {Enter: 'RET', Escape: 'ESC', ArrowDown: 'DOWN',
@@ -251,8 +244,7 @@ async function main() {
     } finally {
         await b.close();
     }
-    console.log(failures ? failures + ' failed' : 'all passed');
-    process.exit(failures ? 1 : 0);
+    verdict();
 }
 
 main().catch((e) => {

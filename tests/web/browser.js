@@ -196,4 +196,19 @@ function headlessSnaps(driver, gameDir, script, runDir) {
                           keys], {stdio: ['ignore', 'ignore', 'inherit']});
 }
 
-module.exports = {open, idle, finish, frame, readPng, decodePng, headlessSnaps};
+// The tests' verdicts: a line for each check, and at the end the count
+// of those that failed, which is the exit status.
+let failures = 0;
+
+function check(ok, what) {
+    console.log((ok ? 'ok   ' : 'FAIL ') + what);
+    if (!ok)
+        failures++;
+}
+
+function verdict() {
+    console.log(failures ? failures + ' failed' : 'all passed');
+    process.exit(failures ? 1 : 0);
+}
+
+module.exports = {check, verdict, open, idle, finish, frame, readPng, decodePng, headlessSnaps};

@@ -8,16 +8,9 @@
 
 'use strict';
 const fs = require('fs');
-const {open, idle} = require('./browser.js');
+const {check, verdict, open, idle} = require('./browser.js');
 
 const [pageDir, work] = process.argv.slice(2);
-let failures = 0;
-
-function check(ok, what) {
-    console.log((ok ? 'ok   ' : 'FAIL ') + what);
-    if (!ok)
-        failures++;
-}
 
 async function messageLine(page) {
     return (await page.evaluate(() => webPage.screenText())).split('\n')[23];
@@ -130,8 +123,7 @@ async function main() {
     } finally {
         await b.close();
     }
-    console.log(failures ? failures + ' failed' : 'all passed');
-    process.exit(failures ? 1 : 0);
+    verdict();
 }
 
 main().catch((e) => {

@@ -11,19 +11,12 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const {execFileSync} = require('child_process');
-const {open, idle, finish} = require('./browser.js');
+const {check, verdict, open, idle, finish} = require('./browser.js');
 const {serve} = require('./serve.js');
 
 const [pageDir, work] = process.argv.slice(2);
 const webDir = path.join(__dirname, '..', '..', 'backends', 'web');
 const KB = 1024;
-let failures = 0;
-
-function check(ok, what) {
-    console.log((ok ? 'ok   ' : 'FAIL ') + what);
-    if (!ok)
-        failures++;
-}
 
 // The files the worker keeps, as its build named them.
 function kept(folder) {
@@ -279,8 +272,7 @@ async function main() {
         if (server !== b.server)
             await stop(server);
     }
-    console.log(failures ? failures + ' failed' : 'all passed');
-    process.exit(failures ? 1 : 0);
+    verdict();
 }
 
 main().catch((e) => {

@@ -9,17 +9,10 @@
 const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {open, idle, finish, frame, readPng, headlessSnaps} =
+const {check, verdict, open, idle, finish, frame, readPng, headlessSnaps} =
     require('./browser.js');
 
 const [pageDir, driver, gameDir, work] = process.argv.slice(2);
-let failures = 0;
-
-function check(ok, what) {
-    console.log((ok ? 'ok   ' : 'FAIL ') + what);
-    if (!ok)
-        failures++;
-}
 
 function snaps(name, script) {
     const dir = path.join(work, name);
@@ -281,8 +274,7 @@ async function main() {
     } finally {
         await b.close();
     }
-    console.log(failures ? failures + ' failed' : 'all passed');
-    process.exit(failures ? 1 : 0);
+    verdict();
 }
 
 // The roster with the player on it: a second run in the same folder.

@@ -10,16 +10,9 @@
 const fs = require('fs');
 const path = require('path');
 const {KnownDevices} = require('puppeteer-core');
-const {open, idle, decodePng} = require('./browser.js');
+const {check, verdict, open, idle, decodePng} = require('./browser.js');
 
 const [pageDir, work] = process.argv.slice(2);
-let failures = 0;
-
-function check(ok, what) {
-    console.log((ok ? 'ok   ' : 'FAIL ') + what);
-    if (!ok)
-        failures++;
-}
 
 // The sizes played at; the notched phone on its side has its safe areas
 // to the left and right.
@@ -385,8 +378,7 @@ async function main() {
     } finally {
         await b.close();
     }
-    console.log(failures ? failures + ' failed' : 'all passed');
-    process.exit(failures ? 1 : 0);
+    verdict();
 }
 
 main().catch((e) => {
