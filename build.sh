@@ -1,7 +1,8 @@
 #!/bin/sh
 # build.sh -- builds deportment and starts it (play), runs the unit
-# tests (check), runs every test (test) or builds the web page (web),
-# after installing the Debian packages it needs that are missing.
+# tests (check), runs every test (test), builds the web page (web) or
+# the Windows zip (windows), after installing the Debian packages it
+# needs that are missing.
 #
 # Each has a build folder of its own, so that switching between them
 # rebuilds nothing: play builds in build/play without -Werror and without
@@ -30,6 +31,11 @@ TEST_PACKAGES="$TEST_PACKAGES clang libclang-rt-14-dev"
 # driven from Node.js with a package from npm.
 WEB_PACKAGES="emscripten"
 TEST_PACKAGES="$TEST_PACKAGES $WEB_PACKAGES chromium"
+# The Windows game: Debian's cross compiler and zlib for it, and what
+# fetches and unpacks SDL2 and libpng from Debian's sources; its tests
+# play it under Wine.
+WINDOWS_PACKAGES="mingw-w64 libz-mingw-w64-dev curl dpkg-dev"
+TEST_PACKAGES="$TEST_PACKAGES $WINDOWS_PACKAGES wine wine64"
 if ! command -v npm >/dev/null 2>&1; then
     TEST_PACKAGES="$TEST_PACKAGES npm"
 fi
@@ -94,6 +100,8 @@ test)
     sh tests/fuzz/run.sh
     # The web page, played in a browser.
     sh tests/web/run.sh
+    # The Windows zip, played under Wine.
+    sh tests/windows/run.sh
     ;;
 web)
     need_packages "$WEB_PACKAGES"
@@ -103,8 +111,16 @@ web)
     echo "To play here:  python3 -m http.server -b 127.0.0.1 -d build/web/page 8000"
     echo "and open http://127.0.0.1:8000/"
     ;;
+windows)
+    need_packages "$WINDOWS_PACKAGES"
+    sh packaging/windows/build_zip.sh OFF build/windows build
+    echo
+    echo "The Windows game is in build/$(cd build &&
+        ls -t deportment-*-win64.zip | head -n 1): unpack it anywhere on"
+    echo "Windows and run deportment.exe."
+    ;;
 *)
-    echo "usage: ./build.sh play | check | test | web" >&2
+    echo "usage: ./build.sh play | check | test | web | windows" >&2
     exit 2
     ;;
 esac

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The player's own folder for player files, $XDG_DATA_HOME/deportment
-// (normally ~/.local/share/deportment), made if it is missing.
+// The player's own folder for player files, made if it is missing:
+// $XDG_DATA_HOME/deportment (normally ~/.local/share/deportment), or on
+// Windows %APPDATA%\deportment.
 std::string player_folder();
 
 // The game folder of data files for the running program: the folder
@@ -15,5 +16,6 @@ std::string player_folder();
 // (DEPORTMENT_INSTALLED_GAME_DIR, relative to the program's folder).
 std::string data_folder();
 
-// The folder of the running program, with a trailing '/'.
+// The folder of the running program, with a trailing '/' (on Windows
+// '\').
 std::string program_folder();

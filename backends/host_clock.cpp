@@ -1,6 +1,7 @@
 // host_clock.cpp -- the BIOS tick count on a host's clock.
 
 #include "backends/host_clock.h"
+#include "backends/host_system.h"
 #include "platform/platform.h"
 
 #include <ctime>
@@ -12,18 +13,11 @@ void host_clock_start(HOST_CLOCK &c, int64_t now_ns, uint32_t seconds_of_day)
     c.start_ns = now_ns;
 }
 
-int64_t host_now_ns()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
-}
-
 void host_clock_start_local(HOST_CLOCK &c)
 {
     time_t now = time(nullptr);
     struct tm local;
-    localtime_r(&now, &local);
+    host_local_time(now, local);
     host_clock_start(c, host_now_ns(),
                      local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 // A pleasant fixed level, well below clipping after the filters.
 constexpr double VOLUME = 0.22;
@@ -65,8 +66,8 @@ void speaker_render(SPEAKER &s, float *out, int frames)
     int tone = sounding(s);
     double dt = s.divisor ? SPEAKER_CLOCK / s.divisor / s.rate : 0.0;
     double fade = 1.0 / (FADE_SECONDS * s.rate);
-    double hp = 1.0 / (1.0 + 2.0 * M_PI * HIGH_PASS_HZ / s.rate);
-    double lp = 1.0 - std::exp(-2.0 * M_PI * LOW_PASS_HZ / s.rate);
+    double hp = 1.0 / (1.0 + 2.0 * std::numbers::pi * HIGH_PASS_HZ / s.rate);
+    double lp = 1.0 - std::exp(-2.0 * std::numbers::pi * LOW_PASS_HZ / s.rate);
     for (int i = 0; i < frames; i++)
     {
         if (!tone && s.level == 0.0 && std::fabs(s.hp_out) < SETTLED &&

@@ -1,17 +1,13 @@
 // dos_files.cpp -- the DOS file services on the host's files.
 
 #include "platform/dos_files.h"
+#include "platform/host_files.h"
 #include "platform/platform.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // DOS keeps a handful of handles; these are the program's own.
 constexpr int FILE_HANDLES = 16;
@@ -63,7 +59,7 @@ static int new_handle(int fd)
             return h + 5;
         }
     }
-    close(fd);
+    host_close(fd);
     return -1;
 }
 
@@ -75,28 +71,6 @@ static int handle_fd(int handle)
         return -1;
     }
     return file_fds[h];
-}
-
-// Opens path for reading if it is a regular file; the descriptor, or -1
-// with errno set. A pipe or device is opened without waiting for a writer
-// and refused.
-static int open_regular(const char *path, int flags)
-{
-    int fd = open(path, flags | O_NONBLOCK, 0644);
-    if (fd < 0)
-    {
-        return -1;
-    }
-    struct stat st;
-    if (fstat(fd, &st) < 0 || !S_ISREG(st.st_mode))
-    {
-        close(fd);
-        errno = EACCES;
-        return -1;
-    }
-    // Reads and writes of a regular file never wait anyhow.
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
 }
 
 // Renames and deletes done: the moments a folder's files are whole.
@@ -111,11 +85,11 @@ void dos_watch_opens(void (*watch)(const char *name))
 
 int plat_file_open(const char *name)
 {
-    int fd = open_regular(host_path(name).c_str(), O_RDONLY);
+    int fd = host_open_file(host_path(name), 0);
     if (fd < 0 && errno == ENOENT && !read_dir.empty() &&
         !(read_dir_skips && read_dir_skips(name)))
     {
-        fd = open_regular(path_in(read_dir, name).c_str(), O_RDONLY);
+        fd = host_open_file(path_in(read_dir, name), 0);
     }
     if (fd < 0)
     {
@@ -143,8 +117,7 @@ int plat_file_create(const char *name)
     {
         return -1;
     }
-    return new_handle(
-        open_regular(host_path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC));
+    return new_handle(host_open_file(host_path(name), 1));
 }
 
 // 1 when name is the stem followed by three digits.
@@ -166,62 +139,17 @@ static int is_unique_name(const char *name, const char *stem)
 }
 
 // The run folder as the host names it.
-static const char *run_folder()
+static std::string run_folder()
 {
-    return file_dir.empty() ? "." : file_dir.c_str();
+    return file_dir.empty() ? "." : file_dir;
 }
 
-// The run folder, open for its lock, or -1.
-static int open_folder()
-{
-    return open(run_folder(), O_RDONLY | O_DIRECTORY);
-}
+// The stem whose leftovers are being removed.
+static const char *leftover_stem;
 
-// Removes the files of unique names of the stem that no program is
-// writing. Each is locked by its maker from its creation to its close,
-// and the maker holds the folder's lock shared from before it creates the
-// file until it has locked it; so with the folder's lock held exclusive
-// here, a file that can be locked was left behind by a save cut short.
-static void remove_leftovers(const char *stem)
+static int is_leftover(const char *name)
 {
-    int folder = open_folder();
-    if (folder >= 0)
-    {
-        flock(folder, LOCK_EX);
-    }
-    if (DIR *d = opendir(run_folder()))
-    {
-        while (struct dirent *e = readdir(d))
-        {
-            if (!is_unique_name(e->d_name, stem))
-            {
-                continue;
-            }
-            std::string path = host_path(e->d_name);
-            int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-            if (fd < 0)
-            {
-                continue;
-            }
-            struct stat held, named;
-            if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-                flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                // Still the file that was locked, not a new one of its
-                // name made by a program that did not lock the folder.
-                stat(path.c_str(), &named) == 0 &&
-                named.st_ino == held.st_ino && named.st_dev == held.st_dev &&
-                unlink(path.c_str()) == 0)
-            {
-                files_changed++;
-            }
-            close(fd);
-        }
-        closedir(d);
-    }
-    if (folder >= 0)
-    {
-        close(folder);
-    }
+    return is_unique_name(name, leftover_stem);
 }
 
 int plat_file_create_unique(const char *stem, char *name)
@@ -230,34 +158,23 @@ int plat_file_create_unique(const char *stem, char *name)
     {
         return -1;
     }
-    remove_leftovers(stem);
-    int folder = open_folder();
-    if (folder >= 0)
-    {
-        flock(folder, LOCK_SH);
-    }
+    // A file of a unique name that no program is writing was left behind
+    // by a save cut short.
+    leftover_stem = stem;
+    files_changed += host_remove_unheld(run_folder(), is_leftover);
     // Start where another program is unlikely to, and take the first
     // name nothing has: only a file being written or a folder can have
     // one now.
-    static unsigned next = (unsigned)getpid() * 7919u;
+    static unsigned next = host_program_number() * 7919u;
     int fd = -1;
     for (int tries = 0; tries < 1000; tries++)
     {
         snprintf(name, 16, "%s%03u", stem, next++ % 1000);
-        fd = open(host_path(name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd >= 0)
-        {
-            flock(fd, LOCK_EX | LOCK_NB);
-            break;
-        }
-        if (errno != EEXIST)
+        fd = host_create_held(run_folder(), host_path(name));
+        if (fd >= 0 || errno != EEXIST)
         {
             break;
         }
-    }
-    if (folder >= 0)
-    {
-        close(folder);
     }
     return new_handle(fd);
 }
@@ -273,7 +190,7 @@ int plat_file_read(int handle, void *buffer, uint16_t count)
     int total = 0;
     while (total < count)
     {
-        ssize_t n = read(fd, (uint8_t *)buffer + total, count - total);
+        long n = host_read(fd, (uint8_t *)buffer + total, count - total);
         if (n < 0)
         {
             return -1;
@@ -313,7 +230,7 @@ int plat_file_write(int handle, const void *buffer, uint16_t count)
     int total = 0;
     while (total < count)
     {
-        ssize_t n = write(fd, (const uint8_t *)buffer + total, count - total);
+        long n = host_write(fd, (const uint8_t *)buffer + total, count - total);
         if (n <= 0)
         {
             // A full disk writes short; DOS reports the bytes written.
@@ -332,13 +249,13 @@ int plat_file_close(int handle)
         return -1;
     }
     file_used[handle - 5] = 0;
-    return close(fd) == 0 ? 0 : -1;
+    return host_close(fd);
 }
 
 int plat_file_commit(int handle)
 {
     int fd = handle_fd(handle);
-    return fd >= 0 && fsync(fd) == 0 ? 1 : -1;
+    return fd >= 0 && host_sync(fd) == 0 ? 1 : -1;
 }
 
 unsigned dos_files_changes()
@@ -348,7 +265,7 @@ unsigned dos_files_changes()
 
 int plat_file_rename(const char *from, const char *to)
 {
-    if (rename(host_path(from).c_str(), host_path(to).c_str()) != 0)
+    if (host_rename_over(host_path(from), host_path(to)) != 0)
     {
         return -1;
     }
@@ -358,36 +275,22 @@ int plat_file_rename(const char *from, const char *to)
 
 int plat_file_rename_new(const char *from, const char *to)
 {
-    std::string old_path = host_path(from), new_path = host_path(to);
-    // A link is made only where no file has the name, in one step.
-    if (link(old_path.c_str(), new_path.c_str()) == 0)
-    {
-        unlink(old_path.c_str());
-        files_changed++;
-        return 0;
-    }
-    if (errno == EEXIST)
+    int done = host_rename_new(host_path(from), host_path(to));
+    if (done == 1)
     {
         return FILE_EXISTS;
     }
-    if (errno == ENOENT || errno == ENOTDIR || errno == EACCES ||
-        errno == ENOSPC || errno == EROFS || errno == EIO)
+    if (done != 0)
     {
         return -1;
     }
-    // A file system without links (a browser's): the name is looked at
-    // first, and one program alone uses the folder there.
-    struct stat st;
-    if (lstat(new_path.c_str(), &st) == 0)
-    {
-        return FILE_EXISTS;
-    }
-    return plat_file_rename(from, to);
+    files_changed++;
+    return 0;
 }
 
 int plat_file_delete(const char *name)
 {
-    if (unlink(host_path(name).c_str()) != 0)
+    if (host_delete(host_path(name)) != 0)
     {
         return -1;
     }
@@ -405,7 +308,7 @@ void dos_files_reset()
     {
         if (file_used[h])
         {
-            close(file_fds[h]);
+            host_close(file_fds[h]);
             file_used[h] = 0;
         }
     }

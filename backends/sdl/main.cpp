@@ -1,9 +1,9 @@
 // main.cpp -- deportment: the game in a window on the desktop.
 //
 // The player files live in a folder of the player's own (under the XDG
-// data home); the data files are read from the game folder beside the
-// program (the build's, or the installed one) when that folder has no
-// file of the name. The game opens every file by its plain name.
+// data home, or on Windows in %APPDATA%); the data files are read from the game
+// folder beside the program (the build's, or the installed one) when that
+// folder has no file of the name. The game opens every file by its plain name.
 //
 //   deportment [--learn]    (--learn: the game's learning aids on)
 
@@ -13,12 +13,12 @@
 #include "platform/dos_files.h"
 #include "backends/folders.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_host.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -33,27 +33,7 @@ int main(int argc, char **argv)
     }
     if (sdl_start() < 0)
     {
-        // The terminal game beside this program, or else the driver, so
-        // that the line works as printed from a build as well as
-        // installed.
-        char *base = SDL_GetBasePath();
-        std::string dir = base ? base : "";
-        SDL_free(base);
-        std::string term = dir + "deportment-term";
-        if (access(term.c_str(), X_OK) == 0)
-        {
-            fprintf(stderr,
-                    "deportment: no display to open a window on; "
-                    "to play in a terminal, run: %s\n",
-                    term.c_str());
-        }
-        else
-        {
-            fprintf(stderr,
-                    "deportment: no display to open a window on; "
-                    "to play in a terminal, run: %s --interactive\n",
-                    (dir + "deportment-headless").c_str());
-        }
+        host_start_failed();
         return 1;
     }
     std::string players = player_folder();

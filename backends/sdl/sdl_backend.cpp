@@ -15,6 +15,7 @@
 #include "backends/sdl/sdl_backend.h"
 #include "platform/backend.h"
 #include "backends/host_waits.h"
+#include "backends/sdl/sdl_host.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_input.h"
@@ -28,7 +29,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 static void (*the_program)();
 static SDL_threadID main_thread;
@@ -52,10 +52,10 @@ void sdl_tell_main(Uint32 type, std::atomic<int> *told)
     SDL_PushEvent(&e);
 }
 
-static void on_signal(int)
+static void on_stop()
 {
     told_to_stop = 1;
-    timer_wake_from_signal();
+    timer_wake();
 }
 
 // What has come since the last poll: keys into the BIOS buffer, and the
@@ -109,10 +109,21 @@ void plat_exit(int code)
     // The main thread ends the process; this one waits for it.
     exit_code = code;
     sdl_tell_main(event_end, nullptr);
-    for (;;)
+    host_park();
+}
+
+// The session ends with the window open: the program is told as by the
+// close button, and the session waits while it saves and ends, at most
+// ten seconds.
+static void end_session()
+{
+    window_closed = 1;
+    timer_wake();
+    for (int waited = 0; exit_code < 0 && waited < 10000; waited += 10)
     {
-        pause();
+        SDL_Delay(10);
     }
+    exit(exit_code < 0 ? 1 : exit_code.load());
 }
 
 static int run_program(void *)
@@ -171,11 +182,7 @@ void sdl_run(void (*program)())
 
 int sdl_start()
 {
-    // A window needs an X11 or Wayland session; SDL would otherwise take
-    // the console or an invisible screen.
-    const char *x11 = getenv("DISPLAY");
-    const char *wayland = getenv("WAYLAND_DISPLAY");
-    if (!(x11 && *x11) && !(wayland && *wayland))
+    if (!host_has_desktop())
     {
         return -1;
     }
@@ -187,15 +194,14 @@ int sdl_start()
         return -1;
     }
     timer_start();
-    signal(SIGINT, on_signal);
-    signal(SIGTERM, on_signal);
-    signal(SIGHUP, on_signal);
+    host_catch_stops(on_stop);
     event_end = SDL_RegisterEvents(1);
     if (video_start() < 0)
     {
         SDL_Quit();
         return -1;
     }
+    host_watch_window(video_window(), end_session);
     input_start();
     sound_start();
     return 1;

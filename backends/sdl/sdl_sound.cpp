@@ -4,12 +4,12 @@
 #include "platform/backend.h"
 #include "platform/pit.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_host.h"
 #include "backends/sdl/sdl_timer.h"
 #include "backends/speaker_sound.h"
 
 #include <atomic>
 #include <cstdio>
-#include <dlfcn.h>
 
 // Samples a buffer of sound: a change is heard about two buffers after it
 // is written, so small buffers are quick; they cost the sound card's
@@ -33,34 +33,6 @@ static std::atomic<int> audio_told;
 static void say_no_sound()
 {
     fprintf(stderr, "deportment: no sound device; playing without sound\n");
-}
-
-// libasound reports every step of a failed open on standard error, eight
-// lines where the host has no sound card, and the game says it in one.
-// Its messages are let go instead. The library is looked up, not linked:
-// SDL loads it the same way, and gets this copy, handler and all, so it
-// stays loaded. A host without it has nothing to quiet.
-using ALSA_ERROR_HANDLER = void (*)(const char *, int, const char *, int,
-                                    const char *, ...);
-
-static void alsa_message(const char *, int, const char *, int, const char *,
-                         ...)
-{
-}
-
-static void quiet_alsa()
-{
-    void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!alsa)
-    {
-        return;
-    }
-    auto set_handler = reinterpret_cast<int (*)(ALSA_ERROR_HANDLER)>(
-        dlsym(alsa, "snd_lib_error_set_handler"));
-    if (set_handler)
-    {
-        set_handler(alsa_message);
-    }
 }
 
 static void audio_callback(void *, Uint8 *stream, int len)
@@ -150,7 +122,7 @@ void sound_start()
     event_audio = SDL_RegisterEvents(1);
     // Without a sound card the game plays silently. The card is opened
     // when the speaker first sounds.
-    quiet_alsa();
+    host_quiet_sound();
     audio_usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!audio_usable)
     {

@@ -3,6 +3,7 @@
 #include "backends/sdl/sdl_video.h"
 #include "backends/frame_png.h"
 #include "backends/frame_seen.h"
+#include "backends/host_system.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_picture.h"
 #include "backends/sdl/sdl_backend.h"
@@ -84,7 +85,7 @@ static void screenshot()
 {
     time_t now = time(nullptr);
     struct tm local;
-    localtime_r(&now, &local);
+    host_local_time(now, local);
     char name[64];
     strftime(name, sizeof name, "deportment-%Y%m%d-%H%M%S.png", &local);
     if (frame_png_write_of(name, drawn.frame, drawn.rgb) < 0)
@@ -312,6 +313,11 @@ int video_start()
         return -1;
     }
     return 1;
+}
+
+SDL_Window *video_window()
+{
+    return window;
 }
 
 void video_stop()

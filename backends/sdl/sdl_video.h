@@ -13,6 +13,9 @@
 // Opens the window; 1, or -1 when it cannot be.
 int video_start();
 
+// The window open.
+SDL_Window *video_window();
+
 // The program's thread: hands the frame over when it has changed.
 void video_hand_over();
 

@@ -5,7 +5,7 @@
 # every time, so that switching rebuilds nothing, play starts the program
 # of the folder it built, and check and test run the tests of the folder
 # they built, check all but the slow ones and test all of them and then
-# the sanitizer, fuzz and web runs.
+# the sanitizer, fuzz, web and Windows runs.
 #
 #   build_script.sh BUILD.SH
 set -eu
@@ -49,6 +49,8 @@ mkdir -p "$work/repo/tests/fuzz"
 echo 'echo "fuzz run" >>"$LOG"' >"$work/repo/tests/fuzz/run.sh"
 mkdir -p "$work/repo/tests/web"
 echo 'echo "web run" >>"$LOG"' >"$work/repo/tests/web/run.sh"
+mkdir -p "$work/repo/tests/windows"
+echo 'echo "windows run" >>"$LOG"' >"$work/repo/tests/windows/run.sh"
 
 fail()
 {
@@ -100,13 +102,14 @@ for mode in play test check play check test; do
     check)
         grep -q "^ctest .* -LE slow\b" "$LOG" ||
             fail "check runs the slow tests"
-        ! grep -q "^fuzz run\|^web run" "$LOG" ||
-            fail "check runs the sanitizer, fuzz or web tests"
+        ! grep -q "^fuzz run\|^web run\|^windows run" "$LOG" ||
+            fail "check runs the sanitizer, fuzz, web or Windows tests"
         ;;
     test)
         ! grep -q "^ctest .* -L" "$LOG" || fail "test leaves tests out"
         grep -q "^fuzz run" "$LOG" || fail "test skips the fuzz run"
         grep -q "^web run" "$LOG" || fail "test skips the web run"
+        grep -q "^windows run" "$LOG" || fail "test skips the Windows run"
         ;;
     esac
 done

@@ -979,3 +979,72 @@ TEST_F(SqzTool, ProgramMakesThePagesIconsFromTheDesktopIcon)
     EXPECT_NE(out.find("fit no icon of 40 x 40"), std::string::npos) << out;
     EXPECT_EQ(run_sqz(dir, "icon '" + source + "' icon.png", out), 2);
 }
+
+// The little-endian number of n bytes at place.
+static unsigned le(const std::string &bytes, size_t place, int n)
+{
+    unsigned v = 0;
+    for (int i = n - 1; i >= 0; i--)
+    {
+        v = v << 8 | (uint8_t)bytes[place + i];
+    }
+    return v;
+}
+
+static std::string file_bytes(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << f.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(SqzTool, ProgramGathersIconsIntoAWindowsIconFile)
+{
+    std::string source =
+        std::string(DEPORTMENT_DATA) + "/desktop/deportment.png";
+    std::string out;
+    ASSERT_EQ(run_sqz(dir, "icon '" + source + "' i96.png 96", out), 0) << out;
+    ASSERT_EQ(run_sqz(dir, "icon '" + source + "' i256.png 256", out), 0)
+        << out;
+    ASSERT_EQ(
+        run_sqz(dir, "ico app.ico '" + source + "' i96.png i256.png", out), 0)
+        << out;
+    EXPECT_EQ(out, "");
+    std::string ico = file_bytes(dir + "/app.ico");
+    ASSERT_GE(ico.size(), 6u + 3 * 16);
+    EXPECT_EQ(le(ico, 0, 2), 0u);
+    EXPECT_EQ(le(ico, 2, 2), 1u);
+    ASSERT_EQ(le(ico, 4, 2), 3u);
+    // Each entry its size (256 as 0) and the PNG's own bytes, in order,
+    // one after another.
+    const struct
+    {
+        std::string png;
+        unsigned size;
+    } entries[] = {
+        {source, 48}, {dir + "/i96.png", 96}, {dir + "/i256.png", 0}};
+    size_t next = 6 + 3 * 16;
+    for (int i = 0; i < 3; i++)
+    {
+        SCOPED_TRACE(entries[i].png);
+        size_t e = 6 + 16 * (size_t)i;
+        EXPECT_EQ(le(ico, e, 1), entries[i].size);
+        EXPECT_EQ(le(ico, e + 1, 1), entries[i].size);
+        EXPECT_EQ(le(ico, e + 4, 2), 1u);
+        EXPECT_EQ(le(ico, e + 6, 2), 32u);
+        std::string png = file_bytes(entries[i].png);
+        ASSERT_EQ(le(ico, e + 8, 4), png.size());
+        ASSERT_EQ(le(ico, e + 12, 4), next);
+        EXPECT_EQ(ico.substr(next, png.size()), png);
+        next += png.size();
+    }
+    EXPECT_EQ(ico.size(), next);
+    // A picture no icon can be, and a missing one.
+    ASSERT_EQ(run_sqz(dir, "icon '" + source + "' i300.png 300", out), 0)
+        << out;
+    EXPECT_EQ(run_sqz(dir, "ico bad.ico i300.png", out), 1);
+    EXPECT_NE(out.find("at most 256 pixels"), std::string::npos) << out;
+    EXPECT_EQ(run_sqz(dir, "ico bad.ico none.png", out), 1);
+    EXPECT_EQ(run_sqz(dir, "ico bad.ico", out), 2);
+}

@@ -7,6 +7,7 @@
 //   deportment-sqz stand-in full|place|figure OUT.sqz [--label TEXT]
 //   deportment-sqz build PICTURES_DIR OUT_DIR
 //   deportment-sqz icon IN.png OUT.png SIZE [--maskable]
+//   deportment-sqz ico OUT.ico IN.png...
 //
 // Encoding takes its options first from a side file beside the PNG (the
 // PNG's name with ".cfg" for its extension: "key: value" lines, '#'
@@ -16,9 +17,11 @@
 // frame of the game, each from its PNG or as a stand-in, and says nothing
 // but what is wrong, a line for each picture. An icon is a PNG's pixels
 // scaled up whole on a square of SIZE pixels (sqz_icon.h), written
-// without a word unless something is wrong.
+// without a word unless something is wrong; a Windows icon file holds
+// such icons, one for each size (sqz_ico.h).
 
 #include "tools/sqz/sqz_encode.h"
+#include "tools/sqz/sqz_ico.h"
 #include "tools/sqz/sqz_icon.h"
 #include "tools/sqz/sqz_png.h"
 
@@ -54,7 +57,8 @@ static void usage()
                     "[--label TEXT]\n"
                     "       deportment-sqz build PICTURES_DIR OUT_DIR\n"
                     "       deportment-sqz icon IN.png OUT.png SIZE "
-                    "[--maskable]\n");
+                    "[--maskable]\n"
+                    "       deportment-sqz ico OUT.ico IN.png...\n");
 }
 
 // Reads a whole number (decimal or 0x hex) in lo-hi; 1, or -1.
@@ -852,6 +856,22 @@ static int run_icon(int argc, char **argv)
     return 0;
 }
 
+static int run_ico(int argc, char **argv)
+{
+    if (argc < 4)
+    {
+        usage();
+        return 2;
+    }
+    std::vector<std::string> pngs(argv + 3, argv + argc);
+    std::string error;
+    if (sqz_write_ico(argv[2], pngs, error) < 0)
+    {
+        return fail(argv[2], error);
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2)
@@ -879,6 +899,10 @@ int main(int argc, char **argv)
     if (command == "icon")
     {
         return run_icon(argc, argv);
+    }
+    if (command == "ico")
+    {
+        return run_ico(argc, argv);
     }
     usage();
     return 2;

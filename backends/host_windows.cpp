@@ -1,0 +1,99 @@
+// host_windows.cpp -- the operating system's part of the host programs on
+// Windows. Paths are UTF-8 outside, wide inside.
+
+#include "backends/folders.h"
+#include "backends/host_clock.h"
+#include "backends/host_system.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+static std::wstring wide(const std::string &s)
+{
+    int n =
+        MultiByteToWideChar(CP_UTF8, 0, s.data(), (int)s.size(), nullptr, 0);
+    std::wstring w(n > 0 ? (size_t)n : 0, L'\0');
+    if (n > 0)
+    {
+        MultiByteToWideChar(CP_UTF8, 0, s.data(), (int)s.size(), w.data(), n);
+    }
+    return w;
+}
+
+static std::string utf8(const wchar_t *w)
+{
+    int n =
+        WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
+    std::string s(n > 1 ? (size_t)n - 1 : 0, '\0');
+    if (n > 1)
+    {
+        WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
+    }
+    return s;
+}
+
+int64_t host_now_ns()
+{
+    static LARGE_INTEGER rate;
+    if (rate.QuadPart == 0)
+    {
+        QueryPerformanceFrequency(&rate);
+    }
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    // Whole seconds and the rest apart, so that the product never
+    // overflows.
+    int64_t seconds = now.QuadPart / rate.QuadPart;
+    int64_t rest = now.QuadPart % rate.QuadPart;
+    return seconds * 1000000000 + rest * 1000000000 / rate.QuadPart;
+}
+
+void host_local_time(time_t t, struct tm &local)
+{
+    localtime_s(&local, &t);
+}
+
+int host_is_folder(const std::string &path)
+{
+    DWORD a = GetFileAttributesW(wide(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The player's roaming application data, %APPDATA%\deportment, made if
+// it is missing.
+std::string player_folder()
+{
+    PWSTR base = nullptr;
+    std::string dir = ".";
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr,
+                             &base) == S_OK)
+    {
+        dir = utf8(base);
+    }
+    CoTaskMemFree(base);
+    dir += "\\deportment";
+    CreateDirectoryW(wide(dir).c_str(), nullptr);
+    return dir;
+}
+
+std::string program_folder()
+{
+    // Long paths are given whole: the buffer grows until the name fits.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;)
+    {
+        DWORD n = GetModuleFileNameW(nullptr, path.data(), (DWORD)path.size());
+        if (n == 0)
+        {
+            return ".\\";
+        }
+        if (n < path.size())
+        {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::string exe = utf8(path.c_str());
+    return exe.substr(0, exe.find_last_of("\\/") + 1);
+}
