@@ -28,6 +28,12 @@ int host_is_folder(const std::string &path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+int host_is_file(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::string player_folder()
 {
     const char *xdg = getenv("XDG_DATA_HOME");

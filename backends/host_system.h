@@ -14,5 +14,6 @@
 // The local time of day and date of t.
 void host_local_time(time_t t, struct tm &local);
 
-// 1 when path names a folder.
+// 1 when path names a folder; host_is_file, a regular file.
 int host_is_folder(const std::string &path);
+int host_is_file(const std::string &path);

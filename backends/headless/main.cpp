@@ -31,6 +31,7 @@
 #include "backends/folders.h"
 #include "backends/frame_png.h"
 #include "backends/headless/headless.h"
+#include "backends/host_system.h"
 #include "backends/key_press.h"
 #include "backends/reading/reading.h"
 #include "platform/key_words.h"
@@ -41,7 +42,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,9 @@ static void write_snap(const std::string &name)
     }
     char lines[25][41];
     screen_text_read(font8x8, lines);
-    FILE *f = fopen((base + ".txt").c_str(), "w");
+    // Lines end in LF on every host, so that a run's files are the same
+    // bytes wherever it ran.
+    FILE *f = fopen((base + ".txt").c_str(), "wb");
     if (!f)
     {
         fprintf(stderr, "deportment-headless: cannot write %s.txt\n",
@@ -413,11 +415,8 @@ static void report_missing_data(const std::string &run, const std::string &data,
     std::vector<std::string> missing;
     for (const std::string &name : names)
     {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(
-                (run.empty() ? "." : run) + "/" + name, ec) &&
-            (data.empty() ||
-             !std::filesystem::is_regular_file(data + "/" + name, ec)))
+        if (!host_is_file((run.empty() ? "." : run) + "/" + name) &&
+            (data.empty() || !host_is_file(data + "/" + name)))
         {
             missing.push_back(name);
         }
@@ -550,7 +549,7 @@ int main(int argc, char **argv)
     }
     if (read_file)
     {
-        read_out = fopen(read_file, "w");
+        read_out = fopen(read_file, "wb");
         if (!read_out)
         {
             fprintf(stderr, "deportment-headless: cannot write %s\n",

@@ -1,0 +1,221 @@
+#!/bin/sh
+# wine_play.sh -- the Windows zip played under Wine, in a fresh prefix on
+# a virtual X display: unpacked into a folder named with letters beyond
+# ASCII, the desktop game shows its title and a roster equal to the
+# headless driver's, bit for bit; a new player is saved in
+# %APPDATA%\deportment when the window is closed during a game, and when
+# the session ends; a second start resumes the game; the game starts with
+# no DISPLAY in its environment, and one that cannot open its window says
+# so in a message box; and the headless driver built for
+# Windows plays a scripted Game to the same frames, readings and player
+# file as the Linux one. Prints how long the first picture took.
+#
+#   wine_play.sh ZIP HEADLESS_EXE HEADLESS GAME_FOLDER CLOSE_WINDOW
+set -eu
+zip=$(readlink -f "$1")
+headless_exe=$(readlink -f "$2")
+headless=$(readlink -f "$3")
+data=$(readlink -f "$4")
+close_window=$(readlink -f "$5")
+
+for tool in wine wineboot wineserver Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+. "$(dirname "$0")/../backends/desktop_x.sh"
+# Without a window manager Wine's windows hold no X focus, which xdotool
+# remarks on at every key.
+xdotool()
+{
+    command xdotool "$@" 2>/dev/null
+}
+
+work=$(mktemp -d /tmp/deportment-wine-XXXXXX)
+pid=
+cleanup()
+{
+    game_stop
+    WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
+    xvfb_stop
+    [ -n "${KEEP:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+fail()
+{
+    echo "FAIL: $*"
+    exit 1
+}
+
+# A prefix of its own, made afresh: no Mono or Gecko to offer, and no
+# sound driver (the machine has no sound card; the game plays without).
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
+xvfb_start 1280x1024
+wineboot -i >/dev/null 2>&1 || fail "wineboot"
+# The player folder, as Wine names %APPDATA% on the Unix side.
+appdata=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+players="$(readlink -f "$(winepath -u "$appdata" 2>/dev/null)")/deportment"
+case $players in
+"$WINEPREFIX"/drive_c/users/*/AppData/Roaming/deportment) ;;
+*) fail "the player folder is $players" ;;
+esac
+
+# The zip unpacked where a player might put it.
+app="$work/Übungsräume/deportment"
+mkdir -p "$app"
+(cd "$app" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
+app="$app/$(basename "$zip" .zip)"
+[ -f "$app/deportment.exe" ] && [ -f "$app/game/title.sqz" ] ||
+    fail "the zip holds $(cd "$app" && find . | tr '\n' ' ')"
+
+# The screens on the way to a Game, as the Linux driver draws them; the
+# Game's first appointments page is looked at only in its window.
+mkdir "$work/run" "$work/snaps" "$work/shots"
+cp "$data"/* "$work/run/"
+echo 'SNAP roster RET SNAP name "Ann" RET SNAP sound RET SNAP monitor' \
+     'RET SNAP mode RET SNAP career RET SNAP month' |
+    "$headless" --dir "$work/run" --snap-dir "$work/snaps" >/dev/null ||
+    [ $? = 3 ] || fail "the headless driver"
+snap=$work/snaps
+appointments=176x96+72+0
+
+cd "$work/shots"
+# start_game: the game and its window.
+start_game()
+{
+    wine "$app/deportment.exe" &
+    pid=$!
+    window=$(game_window 0.01)
+    [ -n "$window" ] || fail "no window"
+}
+key_at()
+{
+    shows "$window" "$snap/$2.png" || fail "no $2 screen"
+    xdotool key --window "$window" $1
+}
+# new_game NAME: a new player in the slot chosen, to the first
+# appointments page of a Game.
+new_game()
+{
+    xdotool key --window "$window" Return
+    shows "$window" "$snap/name.png" || fail "no name screen"
+    xdotool type --window "$window" "$1"
+    xdotool key --window "$window" Return
+    key_at Return sound
+    key_at Return monitor
+    key_at Return mode
+    key_at Return career
+    shows "$window" "$snap/month.png" "$appointments" ||
+        fail "no appointments page"
+}
+
+# The first start: the title's picture, timed from the start.
+started=$(date +%s%N)
+start_game
+for i in $(seq 1 1000); do
+    import -window root title.png
+    awk "BEGIN { exit !($(convert title.png -format '%[fx:mean]' info:) \
+        > 0.01) }" && break
+    [ "$i" -lt 1000 ] || fail "the title is not shown"
+done
+shown=$(date +%s%N)
+echo "first picture under Wine: $(( (shown - started) / 1000000 )) ms"
+shows "$window" "$snap/roster.png" ||
+    fail "the roster differs from the headless driver's"
+new_game Ann
+"$close_window" "$window"
+wait "$pid" || fail "did not exit 0 when closed"
+pid=
+# saved_in FILE HOW [MONTH]: FILE in the player folder is saved as a
+# quit, resumable at MONTH (1 unless told).
+saved_in()
+{
+    file="$players/$1"
+    [ "$(stat -c %s "$file" 2>/dev/null)" = 641 ] || fail "$2: no $1"
+    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
+    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
+    [ "$resumable" = 1 ] || fail "$2: resumable is $resumable"
+    [ "$month" = "${3:-1}" ] || fail "$2: month is $month"
+}
+saved_in plr1.toe "closed window"
+
+# The second start resumes Ann's game: the roster with her name and the
+# game taken up again, as the Linux driver shows them from her file.
+mkdir "$work/run2"
+cp "$data"/* "$players/plr1.toe" "$work/run2/"
+echo 'SNAP roster2 RET SNAP choice RET SNAP resumed' |
+    "$headless" --dir "$work/run2" --snap-dir "$snap" >/dev/null ||
+    [ $? = 3 ] || fail "the headless driver"
+start_game
+shows "$window" "$snap/roster2.png" || fail "no roster with Ann"
+xdotool key --window "$window" Return
+key_at Return choice
+shows "$window" "$snap/resumed.png" "$appointments" ||
+    fail "Ann's game is not resumed"
+
+# The session ends during the resumed game, now in its second month: it
+# is saved before the game ends (the file removed first, to be seen made
+# again).
+rm "$players/plr1.toe"
+wineboot --end-session >/dev/null 2>&1 || true
+wait "$pid" || fail "did not exit 0 when the session ended"
+pid=
+saved_in plr1.toe "session end" 2
+
+# Windows sets no DISPLAY: with none in the game's environment (Wine's
+# own connection to the X display stays), the game still opens its window
+# at the roster.
+rm -f "$players"/*.toe
+wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& $(winepath -w "$app/deportment.exe")" &
+pid=$!
+window=$(game_window 0.01)
+[ -n "$window" ] || fail "no window without DISPLAY"
+shows "$window" "$snap/roster.png" || fail "no roster without DISPLAY"
+"$close_window" "$window"
+wait "$pid" || fail "did not exit 0 when closed, without DISPLAY"
+pid=
+
+# A game that cannot open its window says why in a message box, and ends
+# with 1 once it is answered (SDL given a video driver it has not).
+SDL_VIDEODRIVER=none wine "$app/deportment.exe" 2>/dev/null &
+pid=$!
+box=$(game_window 0.01)
+[ -n "$box" ] || fail "no message box when the window cannot open"
+xdotool key --window "$box" Return
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 1 ] || fail "exited $status when the window could not open"
+
+# The headless driver built for Windows, in a folder named beyond ASCII,
+# plays a Game to the frames, readings and player file of the Linux one.
+keys="RET \"Ann\" RET RET RET RET RET"
+for i in $(seq 10 69); do
+    keys="$keys SNAP s$i \"a\" RET"
+done
+echo "$keys" >"$work/game.keys"
+for host in linux windows; do
+    mkdir -p "$work/$host/Spielstand" "$work/$host/snaps"
+    cp "$data"/* "$work/$host/Spielstand/"
+done
+"$headless" --dir "$work/linux/Spielstand" --keys "$work/game.keys" \
+    --snap-dir "$work/linux/snaps" >/dev/null || [ $? = 3 ] ||
+    fail "the Linux driver"
+mv "$work/windows/Spielstand" "$work/windows/Spielstände"
+(cd "$work/windows" &&
+    wine "$headless_exe" --dir Spielstände --keys ../game.keys \
+        --snap-dir snaps >/dev/null) || [ $? = 3 ] ||
+    fail "the Windows driver"
+made=$(ls "$work/windows/snaps" | wc -l)
+[ "$made" = "$(ls "$work/linux/snaps" | wc -l)" ] ||
+    fail "the Windows driver made $made snaps"
+for png in "$work"/linux/snaps/*.png; do
+    name=$(basename "$png" .png)
+    [ "$(convert "$png" rgb:- | md5sum)" = \
+      "$(convert "$work/windows/snaps/$name.png" rgb:- | md5sum)" ] ||
+        fail "frame $name differs"
+    cmp -s "$work/linux/snaps/$name.txt" "$work/windows/snaps/$name.txt" ||
+        fail "the reading of $name differs"
+done
+cmp "$work/linux/Spielstand/plr1.toe" "$work/windows/Spielstände/plr1.toe" ||
+    fail "the player files differ"
+echo "ok"
