@@ -215,7 +215,9 @@ drawn()
     # resumable at month 1.
     game_page
     pid=$(game_pid)
-    $T kill-server
+    # tmux may report the server gone before it answers the kill: the
+    # game's end is what counts.
+    $T kill-server 2>/dev/null || true
     gone "$pid"
     saved_resumable "hang-up"
     # Ctrl-\ there saves as Ctrl-C does, and the game ends by itself; the
@@ -338,7 +340,7 @@ read_mode()
             fail "told again after the box: $(tail -n +6 "$work/box")"
         }
     fi
-    $T kill-server
+    $T kill-server 2>/dev/null || true
     gone "$pid"
     cat "$t"
     # Plain lines: no escape or control characters, no line frame, no

@@ -193,9 +193,12 @@ for i in $(seq 10 69); do
     keys="$keys SNAP s$i \"a\" RET"
 done
 echo "$keys" >"$work/game.keys"
+# Each folder also holds a save's temp file that a save cut short left,
+# which the first save removes.
 for host in linux windows; do
     mkdir -p "$work/$host/Spielstand" "$work/$host/snaps"
     cp "$data"/* "$work/$host/Spielstand/"
+    echo "cut short" >"$work/$host/Spielstand/plr1.777"
 done
 "$headless" --dir "$work/linux/Spielstand" --keys "$work/game.keys" \
     --snap-dir "$work/linux/snaps" >/dev/null || [ $? = 3 ] ||
@@ -218,4 +221,8 @@ for png in "$work"/linux/snaps/*.png; do
 done
 cmp "$work/linux/Spielstand/plr1.toe" "$work/windows/Spielstände/plr1.toe" ||
     fail "the player files differ"
+for left in "$work"/linux/Spielstand/plr1.[0-9]* \
+    "$work"/windows/Spielstände/plr1.[0-9]*; do
+    [ -e "$left" ] && fail "a temp file was left: $left"
+done
 echo "ok"
