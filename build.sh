@@ -33,9 +33,10 @@ WEB_PACKAGES="emscripten"
 TEST_PACKAGES="$TEST_PACKAGES $WEB_PACKAGES chromium"
 # The Windows game: Debian's cross compiler and zlib for it, and what
 # fetches and unpacks SDL2 and libpng from Debian's sources; its tests
-# play it under Wine.
+# play it under Wine, its sound recorded from the sound server's null
+# sink.
 WINDOWS_PACKAGES="mingw-w64 libz-mingw-w64-dev curl dpkg-dev"
-TEST_PACKAGES="$TEST_PACKAGES $WINDOWS_PACKAGES wine wine64"
+TEST_PACKAGES="$TEST_PACKAGES $WINDOWS_PACKAGES wine wine64 pulseaudio-utils"
 if ! command -v npm >/dev/null 2>&1; then
     TEST_PACKAGES="$TEST_PACKAGES npm"
 fi

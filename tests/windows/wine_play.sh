@@ -5,8 +5,8 @@
 # headless driver's, bit for bit; a new player is saved in
 # %APPDATA%\deportment when the window is closed during a game, and when
 # the session ends; a second start resumes the game; the game starts with
-# no DISPLAY in its environment, and one that cannot open its window says
-# so in a message box; and the headless driver built for
+# no DISPLAY in its environment; its tunes are heard; one that cannot open
+# its window says so in a message box; and the headless driver built for
 # Windows plays a scripted Game to the same frames, readings and player
 # file as the Linux one. Prints how long the first picture took.
 #
@@ -18,7 +18,8 @@ headless=$(readlink -f "$3")
 data=$(readlink -f "$4")
 close_window=$(readlink -f "$5")
 
-for tool in wine wineboot wineserver Xvfb xdotool import convert; do
+for tool in wine wineboot wineserver Xvfb xdotool import convert \
+    pulseaudio parec; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 . "$(dirname "$0")/../backends/desktop_x.sh"
@@ -31,9 +32,14 @@ xdotool()
 
 work=$(mktemp -d /tmp/deportment-wine-XXXXXX)
 pid=
+pulse=
+recorder=
 cleanup()
 {
     game_stop
+    for p in $recorder $pulse; do
+        kill "$p" 2>/dev/null || true
+    done
     WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
     xvfb_stop
     [ -n "${KEEP:-}" ] || rm -rf "$work"
@@ -69,8 +75,9 @@ app="$app/$(basename "$zip" .zip)"
 
 # The screens on the way to a Game, as the Linux driver draws them; the
 # Game's first appointments page is looked at only in its window.
-mkdir "$work/run" "$work/snaps" "$work/shots"
+mkdir "$work/run" "$work/run3" "$work/snaps" "$work/shots"
 cp "$data"/* "$work/run/"
+cp "$data"/* "$work/run3/"
 echo 'SNAP roster RET SNAP name "Ann" RET SNAP sound RET SNAP monitor' \
      'RET SNAP mode RET SNAP career RET SNAP month' |
     "$headless" --dir "$work/run" --snap-dir "$work/snaps" >/dev/null ||
@@ -173,6 +180,70 @@ shows "$window" "$snap/roster.png" || fail "no roster without DISPLAY"
 "$close_window" "$window"
 wait "$pid" || fail "did not exit 0 when closed, without DISPLAY"
 pid=
+
+# Sound: through Wine's PulseAudio driver to a server of the test's own
+# with a null sink, whose monitor is recorded. A Practice quiz is
+# answered until the answers' tunes are heard.
+echo 'RET "Bo" RET RET RET DOWN RET SNAP place RET SNAP category' |
+    "$headless" --dir "$work/run3" --snap-dir "$snap" >/dev/null 2>&1 ||
+    [ $? = 3 ] || fail "the headless driver"
+mkdir -p "$work/pulse/home"
+HOME="$work/pulse/home" PULSE_RUNTIME_PATH="$work/pulse" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    --load="module-null-sink sink_name=null" \
+    --load="module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+    >/dev/null 2>&1 &
+pulse=$!
+for i in $(seq 1 500); do
+    [ -S "$work/pulse/native" ] && break
+    [ "$i" -lt 500 ] || fail "no sound server"
+    sleep 0.02
+done
+export PULSE_SERVER="unix:$work/pulse/native"
+parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 \
+    >"$work/sound.raw" 2>/dev/null &
+recorder=$!
+WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d" \
+    wine "$app/deportment.exe" 2>"$work/sound.err" &
+pid=$!
+window=$(game_window 0.01)
+[ -n "$window" ] || fail "no window for the sound"
+shows "$window" "$snap/roster.png" || fail "no roster for the sound"
+xdotool key --window "$window" Return
+shows "$window" "$snap/name.png" || fail "no name screen"
+xdotool type --window "$window" Bo
+xdotool key --window "$window" Return
+key_at Return sound
+key_at Return monitor
+key_at "Down Return" mode
+key_at Return place
+key_at Return category
+# The loudest sample recorded so far.
+loudest()
+{
+    od -An -v -t d2 "$work/sound.raw" |
+        awk '{ for (i = 1; i <= NF; i++) { v = $i < 0 ? -$i : $i
+                   if (v > m) m = v } } END { print m + 0 }'
+}
+heard=0
+for i in $(seq 1 20); do
+    before=$(shot "$window")
+    xdotool key --window "$window" a Return
+    shows_other_than "$window" "$before" || fail "no answer taken"
+    sleep 0.5
+    [ "$(loudest)" -gt 2000 ] && { heard=1; break; }
+done
+kill "$recorder" 2>/dev/null || true
+"$close_window" "$window"
+wait "$pid" || fail "did not exit 0 when closed, after the sound"
+pid=
+[ "$heard" = 1 ] || fail "no sound heard: $(cat "$work/sound.err")"
+! grep -q "no sound device" "$work/sound.err" ||
+    fail "the game found no sound device"
+kill "$pulse" 2>/dev/null || true
+wait "$pulse" 2>/dev/null || true
+unset PULSE_SERVER
+rm -f "$players"/*.toe
 
 # A game that cannot open its window says why in a message box, and ends
 # with 1 once it is answered (SDL given a video driver it has not).
