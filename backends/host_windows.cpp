@@ -4,33 +4,10 @@
 #include "backends/folders.h"
 #include "backends/host_clock.h"
 #include "backends/host_system.h"
+#include "platform/windows_text.h"
 
 #include <windows.h>
 #include <shlobj.h>
-
-static std::wstring wide(const std::string &s)
-{
-    int n =
-        MultiByteToWideChar(CP_UTF8, 0, s.data(), (int)s.size(), nullptr, 0);
-    std::wstring w(n > 0 ? (size_t)n : 0, L'\0');
-    if (n > 0)
-    {
-        MultiByteToWideChar(CP_UTF8, 0, s.data(), (int)s.size(), w.data(), n);
-    }
-    return w;
-}
-
-static std::string utf8(const wchar_t *w)
-{
-    int n =
-        WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
-    std::string s(n > 1 ? (size_t)n - 1 : 0, '\0');
-    if (n > 1)
-    {
-        WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
-    }
-    return s;
-}
 
 int64_t host_now_ns()
 {
@@ -55,13 +32,13 @@ void host_local_time(time_t t, struct tm &local)
 
 int host_is_folder(const std::string &path)
 {
-    DWORD a = GetFileAttributesW(wide(path).c_str());
+    DWORD a = GetFileAttributesW(windows_wide(path).c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 int host_is_file(const std::string &path)
 {
-    DWORD a = GetFileAttributesW(wide(path).c_str());
+    DWORD a = GetFileAttributesW(windows_wide(path).c_str());
     return a != INVALID_FILE_ATTRIBUTES &&
            !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
@@ -75,11 +52,11 @@ std::string player_folder()
     if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr,
                              &base) == S_OK)
     {
-        dir = utf8(base);
+        dir = windows_utf8(base);
     }
     CoTaskMemFree(base);
     dir += "\\deportment";
-    CreateDirectoryW(wide(dir).c_str(), nullptr);
+    CreateDirectoryW(windows_wide(dir).c_str(), nullptr);
     return dir;
 }
 
@@ -101,6 +78,6 @@ std::string program_folder()
         }
         path.resize(path.size() * 2);
     }
-    std::string exe = utf8(path.c_str());
+    std::string exe = windows_utf8(path.c_str());
     return exe.substr(0, exe.find_last_of("\\/") + 1);
 }

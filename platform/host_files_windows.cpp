@@ -9,38 +9,12 @@
 // for itself alone, which Windows refuses while another has it open.
 
 #include "platform/host_files.h"
+#include "platform/windows_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-
-// The wide form of a UTF-8 path; "" for one that is not UTF-8.
-static std::wstring wide(const std::string &path)
-{
-    int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
-                                (int)path.size(), nullptr, 0);
-    std::wstring w(n > 0 ? (size_t)n : 0, L'\0');
-    if (n > 0)
-    {
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
-                            (int)path.size(), w.data(), n);
-    }
-    return w;
-}
-
-static std::string utf8(const wchar_t *name)
-{
-    int n =
-        WideCharToMultiByte(CP_UTF8, 0, name, -1, nullptr, 0, nullptr, nullptr);
-    std::string s(n > 1 ? (size_t)n - 1 : 0, '\0');
-    if (n > 1)
-    {
-        WideCharToMultiByte(CP_UTF8, 0, name, -1, s.data(), n, nullptr,
-                            nullptr);
-    }
-    return s;
-}
 
 // errno for Windows's last error.
 static void set_errno()
@@ -101,7 +75,7 @@ static HANDLE handle_of(int fd)
 
 int host_open_file(const std::string &path, int for_writing)
 {
-    std::wstring name = wide(path);
+    std::wstring name = windows_wide(path);
     if (name.empty())
     {
         errno = ENOENT;
@@ -127,7 +101,7 @@ int host_open_file(const std::string &path, int for_writing)
 
 int host_create_held(const std::string &, const std::string &path)
 {
-    std::wstring name = wide(path);
+    std::wstring name = windows_wide(path);
     if (name.empty())
     {
         errno = ENOENT;
@@ -144,7 +118,7 @@ unsigned host_remove_unheld(const std::string &folder,
 {
     unsigned removed = 0;
     WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW(wide(folder + "/*").c_str(), &found);
+    HANDLE find = FindFirstFileW(windows_wide(folder + "/*").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE)
     {
         return 0;
@@ -155,16 +129,16 @@ unsigned host_remove_unheld(const std::string &folder,
         {
             continue;
         }
-        std::string name = utf8(found.cFileName);
+        std::string name = windows_utf8(found.cFileName);
         if (!pick(name.c_str()))
         {
             continue;
         }
         // Opened for this program alone, which fails while any other has
         // it open, and deleted as it is closed.
-        HANDLE h =
-            CreateFileW(wide(folder + "/" + name).c_str(), DELETE, 0, nullptr,
-                        OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        HANDLE h = CreateFileW(windows_wide(folder + "/" + name).c_str(),
+                               DELETE, 0, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (h != INVALID_HANDLE_VALUE)
         {
             CloseHandle(h);
@@ -210,7 +184,7 @@ int host_sync(int fd)
 static int rename_file(const std::string &from, const std::string &to,
                        int replace)
 {
-    std::wstring old_name = wide(from), new_name = wide(to);
+    std::wstring old_name = windows_wide(from), new_name = windows_wide(to);
     if (old_name.empty() || new_name.empty())
     {
         errno = ENOENT;
@@ -246,7 +220,7 @@ int host_rename_new(const std::string &from, const std::string &to)
 
 int host_delete(const std::string &path)
 {
-    if (!DeleteFileW(wide(path).c_str()))
+    if (!DeleteFileW(windows_wide(path).c_str()))
     {
         set_errno();
         return -1;

@@ -11,8 +11,8 @@
 // 1 when there is a desktop to open a window on.
 int host_has_desktop();
 
-// Calls stop when the host asks the program to end: on POSIX a stop
-// signal (stop runs in the signal handler).
+// Calls stop when the host asks the program to end by a stop signal
+// (POSIX; stop runs in the signal handler).
 void host_catch_stops(void (*stop)());
 
 // Calls end_session when the player logs off or the machine shuts down

@@ -6,7 +6,6 @@
 
 #include <SDL_syswm.h>
 
-#include <csignal>
 #include <cstdio>
 #include <windows.h>
 
@@ -16,18 +15,10 @@ int host_has_desktop()
     return 1;
 }
 
-static void (*on_stop)();
-
-static void on_signal(int)
+// A program of the Windows desktop is sent no stop signals: the end of
+// the session comes to its window.
+void host_catch_stops(void (*)())
 {
-    on_stop();
-}
-
-void host_catch_stops(void (*stop)())
-{
-    on_stop = stop;
-    signal(SIGINT, on_signal);
-    signal(SIGTERM, on_signal);
 }
 
 // The end of the session is sent to the window itself, not posted to the

@@ -23,6 +23,7 @@ for tool in wine wineboot wineserver Xvfb xdotool import convert \
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 . "$(dirname "$0")/../backends/desktop_x.sh"
+. "$(dirname "$0")/../backends/saved_player.sh"
 # Without a window manager Wine's windows hold no X focus, which xdotool
 # remarks on at every key.
 xdotool()
@@ -132,18 +133,7 @@ new_game Ann
 "$close_window" "$window"
 wait "$pid" || fail "did not exit 0 when closed"
 pid=
-# saved_in FILE HOW [MONTH]: FILE in the player folder is saved as a
-# quit, resumable at MONTH (1 unless told).
-saved_in()
-{
-    file="$players/$1"
-    [ "$(stat -c %s "$file" 2>/dev/null)" = 641 ] || fail "$2: no $1"
-    resumable=$(od -An -t d2 -j 19 -N 2 "$file" | tr -d ' ')
-    month=$(od -An -t d2 -j 33 -N 2 "$file" | tr -d ' ')
-    [ "$resumable" = 1 ] || fail "$2: resumable is $resumable"
-    [ "$month" = "${3:-1}" ] || fail "$2: month is $month"
-}
-saved_in plr1.toe "closed window"
+saved_resumable "closed window" "$players/plr1.toe"
 
 # The second start resumes Ann's game: the roster with her name and the
 # game taken up again, as the Linux driver shows them from her file.
@@ -166,7 +156,7 @@ rm "$players/plr1.toe"
 wineboot --end-session >/dev/null 2>&1 || true
 wait "$pid" || fail "did not exit 0 when the session ended"
 pid=
-saved_in plr1.toe "session end" 2
+saved_resumable "session end" "$players/plr1.toe" 2
 
 # Windows sets no DISPLAY: with none in the game's environment (Wine's
 # own connection to the X display stays), the game still opens its window

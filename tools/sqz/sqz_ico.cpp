@@ -1,10 +1,10 @@
 // sqz_ico.cpp -- PNG icons gathered into a Windows icon file.
 
 #include "tools/sqz/sqz_ico.h"
+#include "tools/sqz/sqz_files.h"
 #include "tools/sqz/sqz_png.h"
 
 #include <cstdint>
-#include <cstdio>
 
 static void put16(std::vector<uint8_t> &out, unsigned v)
 {
@@ -16,24 +16,6 @@ static void put32(std::vector<uint8_t> &out, uint32_t v)
 {
     put16(out, v & 0xffff);
     put16(out, v >> 16);
-}
-
-static int read_bytes(const std::string &path, std::vector<uint8_t> &bytes)
-{
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f)
-    {
-        return -1;
-    }
-    uint8_t block[4096];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, f)) > 0)
-    {
-        bytes.insert(bytes.end(), block, block + n);
-    }
-    int failed = ferror(f);
-    fclose(f);
-    return failed ? -1 : 1;
 }
 
 int sqz_write_ico(const char *path, const std::vector<std::string> &pngs,
@@ -58,7 +40,7 @@ int sqz_write_ico(const char *path, const std::vector<std::string> &pngs,
             error = png + ": an icon is square and at most 256 pixels";
             return -1;
         }
-        if (read_bytes(png, bytes) < 0)
+        if (sqz_read_bytes(png.c_str(), bytes) < 0)
         {
             error = png + ": cannot be read";
             return -1;
@@ -73,15 +55,8 @@ int sqz_write_ico(const char *path, const std::vector<std::string> &pngs,
         put32(head, (uint32_t)(HEADER + ENTRY * pngs.size() + data.size()));
         data.insert(data.end(), bytes.begin(), bytes.end());
     }
-    FILE *f = fopen(path, "wb");
-    if (!f)
-    {
-        error = "cannot be written";
-        return -1;
-    }
-    int ok = fwrite(head.data(), 1, head.size(), f) == head.size() &&
-             fwrite(data.data(), 1, data.size(), f) == data.size();
-    if (fclose(f) != 0 || !ok)
+    head.insert(head.end(), data.begin(), data.end());
+    if (sqz_write_bytes(path, head) < 0)
     {
         error = "cannot be written";
         return -1;

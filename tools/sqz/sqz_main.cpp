@@ -21,6 +21,7 @@
 // such icons, one for each size (sqz_ico.h).
 
 #include "tools/sqz/sqz_encode.h"
+#include "tools/sqz/sqz_files.h"
 #include "tools/sqz/sqz_ico.h"
 #include "tools/sqz/sqz_icon.h"
 #include "tools/sqz/sqz_png.h"
@@ -203,37 +204,6 @@ static int read_side_file(const std::string &png, ENCODE_OPTIONS &o,
     return result;
 }
 
-static int write_bytes(const char *path, const std::vector<uint8_t> &bytes)
-{
-    FILE *f = fopen(path, "wb");
-    if (!f)
-    {
-        return -1;
-    }
-    size_t n = fwrite(bytes.data(), 1, bytes.size(), f);
-    int closed = fclose(f);
-    return n == bytes.size() && closed == 0 ? 1 : -1;
-}
-
-static int read_bytes(const char *path, std::vector<uint8_t> &bytes)
-{
-    FILE *f = fopen(path, "rb");
-    if (!f)
-    {
-        return -1;
-    }
-    bytes.clear();
-    uint8_t chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-    {
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    int failed = ferror(f);
-    fclose(f);
-    return failed ? -1 : 1;
-}
-
 static int fail(const char *name, const std::string &message)
 {
     fprintf(stderr, "%s: %s\n", name, message.c_str());
@@ -270,7 +240,7 @@ static int write_picture(const char *name, const SQZ_PICTURE &picture,
     {
         return fail(name, error);
     }
-    if (write_bytes(out, image) < 0)
+    if (sqz_write_bytes(out, image) < 0)
     {
         return fail(out, "cannot be written");
     }
@@ -464,7 +434,7 @@ static int run_decode(int argc, char **argv)
     const char *in = files[0];
     const char *out = files[1];
     std::vector<uint8_t> image;
-    if (read_bytes(in, image) < 0)
+    if (sqz_read_bytes(in, image) < 0)
     {
         return fail(in, "cannot be read");
     }
