@@ -9,20 +9,24 @@
 #include <windows.h>
 #include <shlobj.h>
 
+// The counter's rate, the same from boot to shut-down.
+static int64_t counter_rate()
+{
+    LARGE_INTEGER rate;
+    QueryPerformanceFrequency(&rate);
+    return rate.QuadPart;
+}
+
 int64_t host_now_ns()
 {
-    static LARGE_INTEGER rate;
-    if (rate.QuadPart == 0)
-    {
-        QueryPerformanceFrequency(&rate);
-    }
+    static const int64_t rate = counter_rate();
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     // Whole seconds and the rest apart, so that the product never
     // overflows.
-    int64_t seconds = now.QuadPart / rate.QuadPart;
-    int64_t rest = now.QuadPart % rate.QuadPart;
-    return seconds * 1000000000 + rest * 1000000000 / rate.QuadPart;
+    int64_t seconds = now.QuadPart / rate;
+    int64_t rest = now.QuadPart % rate;
+    return seconds * 1000000000 + rest * 1000000000 / rate;
 }
 
 void host_local_time(time_t t, struct tm &local)

@@ -36,8 +36,8 @@ int host_close(int fd);
 // Puts the file's data on the disk: 0, or -1.
 int host_sync(int fd);
 
-// Renames from to to, replacing a file of the new name, the change on the
-// disk when the call returns: 0, or -1 with errno set.
+// Renames from to to, replacing a file of the new name in one step: 0,
+// or -1 with errno set.
 int host_rename_over(const std::string &from, const std::string &to);
 // Renames from to to where no file has the new name, in one step: 0, 1
 // when a file has it (nothing changes), or -1 with errno set.

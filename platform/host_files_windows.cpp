@@ -21,11 +21,13 @@ static void set_errno()
 {
     switch (GetLastError())
     {
+    // A folder missing on the way is ENOENT, as on POSIX: the second
+    // folder is read from then.
     case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
         errno = ENOENT;
         break;
-    case ERROR_PATH_NOT_FOUND:
     case ERROR_DIRECTORY:
         errno = ENOTDIR;
         break;
@@ -81,8 +83,8 @@ int host_open_file(const std::string &path, int for_writing)
         errno = ENOENT;
         return -1;
     }
-    // Opened for reading, the file may still be renamed over or deleted
-    // by another program, as on POSIX.
+    // Opened for reading, the file may still be renamed or deleted by
+    // another program, as on POSIX.
     HANDLE h = CreateFileW(
         name.c_str(), for_writing ? GENERIC_WRITE : GENERIC_READ,
         FILE_SHARE_READ |
@@ -125,7 +127,9 @@ unsigned host_remove_unheld(const std::string &folder,
     }
     do
     {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        // Folders, and links, whose targets are never ours to delete.
+        if (found.dwFileAttributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
         {
             continue;
         }
@@ -179,8 +183,11 @@ int host_sync(int fd)
     return FlushFileBuffers(handle_of(fd)) ? 0 : -1;
 }
 
-// Renames from to to, replacing a file of the new name or not; the
-// rename is on the disk when it returns.
+// Renames from to to, replacing a file of the new name or not. A file
+// that another program has open (another copy of the game reading the
+// roster, a virus scanner, an indexer) cannot be replaced while it is:
+// the rename is tried again for a second before it fails. Write-through
+// flushes a rename made by copying (to another volume) before it returns.
 static int rename_file(const std::string &from, const std::string &to,
                        int replace)
 {
@@ -195,12 +202,21 @@ static int rename_file(const std::string &from, const std::string &to,
     {
         flags |= MOVEFILE_REPLACE_EXISTING;
     }
-    if (!MoveFileExW(old_name.c_str(), new_name.c_str(), flags))
+    for (int tries = 0;; tries++)
     {
-        set_errno();
-        return -1;
+        if (MoveFileExW(old_name.c_str(), new_name.c_str(), flags))
+        {
+            return 0;
+        }
+        DWORD why = GetLastError();
+        if (tries == 40 ||
+            (why != ERROR_ACCESS_DENIED && why != ERROR_SHARING_VIOLATION))
+        {
+            set_errno();
+            return -1;
+        }
+        Sleep(25);
     }
-    return 0;
 }
 
 int host_rename_over(const std::string &from, const std::string &to)

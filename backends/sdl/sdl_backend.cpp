@@ -55,7 +55,7 @@ void sdl_tell_main(Uint32 type, std::atomic<int> *told)
 static void on_stop()
 {
     told_to_stop = 1;
-    timer_wake();
+    timer_wake_from_signal();
 }
 
 // What has come since the last poll: keys into the BIOS buffer, and the

@@ -21,11 +21,12 @@ void host_catch_stops(void (*stop)());
 void host_watch_window(SDL_Window *window, void (*end_session)());
 
 // The wake-up that ends the program's sleeps early: made once; posted
-// from any thread or a signal handler (once: several posts before a
-// sleep end one sleep); slept on until the monotonic clock reads until
-// (ns) or a post.
+// from any thread (once: several posts before a sleep end one sleep), or
+// from a signal handler (which may leave a wake-up over); slept on until
+// the monotonic clock reads until (ns) or a post.
 void wake_start();
 void wake_post();
+void wake_post_from_signal();
 void wake_sleep_until(int64_t until);
 
 // Keeps the sound library from reporting on standard error what the

@@ -59,6 +59,11 @@ void wake_post()
     sem_post(&wake);
 }
 
+void wake_post_from_signal()
+{
+    sem_post(&wake);
+}
+
 void wake_sleep_until(int64_t until)
 {
     struct timespec ts;

@@ -20,6 +20,11 @@ void timer_wake()
     wake_post();
 }
 
+void timer_wake_from_signal()
+{
+    wake_post_from_signal();
+}
+
 void timer_sleep_until(int64_t until)
 {
     wake_sleep_until(until);

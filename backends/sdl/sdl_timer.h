@@ -18,5 +18,7 @@ extern HOST_CLOCK timer_bios_clock;
 // or timer_wake is called.
 void timer_sleep_until(int64_t until);
 
-// Ends the program's sleep early, from any thread or a signal handler.
+// Ends the program's sleep early, from any thread; timer_wake_from_signal
+// is the same for a signal handler, and may leave a wake-up over.
 void timer_wake();
+void timer_wake_from_signal();

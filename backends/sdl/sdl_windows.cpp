@@ -64,6 +64,11 @@ void wake_post()
     SetEvent(wake);
 }
 
+void wake_post_from_signal()
+{
+    SetEvent(wake);
+}
+
 void wake_sleep_until(int64_t until)
 {
     // Whole milliseconds, rounded up so that the sleep never ends before

@@ -24,63 +24,96 @@ MAIN=http://deb.debian.org/debian/pool/main
 SECURITY=http://deb.debian.org/debian-security/pool/updates/main
 
 # package version pool-folder dsc-sha256, one a line; for a package of
-# more than one line the first found in the archive is taken.
+# more than one line the first the archive has is taken.
 PINS="libsdl2 2.26.5+dfsg-1 $MAIN/libs/libsdl2 95b9a18130d98164e7856eca8ac1a2eb65d822ac4872ef8862ceed2cb1662136
 libpng1.6 1.6.39-2+deb12u6 $SECURITY/libp/libpng1.6 efd9099f7f74c7bcd4f1540a97be3ce1cb9bc4ff97dfc2062ea66117b17ce686
 libpng1.6 1.6.39-2+deb12u5 $MAIN/libp/libpng1.6 7b86211030a34deb6b0a2cd7e1d9db0fe92443fd30cab537fb89b1e7f7c9f188"
 
-stamp=$libs/pins
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$PINS" ]; then
+# The stamp: the pins a build was made from, an empty line, and the
+# versions it was made of.
+stamp=$libs/built
+if [ -f "$stamp" ] && [ "$(sed '/^$/q' "$stamp")" = "$PINS" ]; then
     exit 0
 fi
 
-# fetch URL FILE: the file, or 1 when the archive has it not.
+# fetch URL FILE: the file, whole or not at all: 0, or 1 when the archive
+# has it not (404); any other failure stops the script.
 fetch()
 {
-    curl -fsS --retry 3 -o "$2" "$1" 2>/dev/null
+    code=$(curl -sS --retry 3 --retry-connrefused -w '%{http_code}' \
+        -o "$2.part" "$1") || true
+    case ${code:-000} in
+    200)
+        mv "$2.part" "$2"
+        return 0
+        ;;
+    404)
+        rm -f "$2.part"
+        return 1
+        ;;
+    esac
+    rm -f "$2.part"
+    echo "deps.sh: $1 could not be fetched (HTTP ${code:-000})" >&2
+    exit 1
 }
 
-# source PACKAGE: unpacks the first pinned version of PACKAGE the
-# archive has into $folder/src/PACKAGE and prints its version.
-source_of()
+# The files a description lists.
+listed()
 {
-    printf '%s\n' "$PINS" | while read -r name version pool sha; do
-        [ "$name" = "$1" ] || continue
-        dir=$folder/download
-        mkdir -p "$dir"
-        dsc=${name}_$version.dsc
-        fetch "$pool/$dsc" "$dir/$dsc" || continue
-        if [ "$(sha256sum "$dir/$dsc" | cut -d' ' -f1)" != "$sha" ]; then
-            echo "deps.sh: $dsc is not the pinned one" >&2
-            exit 1
-        fi
-        # The files the description lists, each checked by dpkg-source.
-        sed -n '/^Checksums-Sha256:/,/^[^ ]/p' "$dir/$dsc" |
-            awk 'NF == 3 { print $3 }' | while read -r f; do
-            [ -f "$dir/$f" ] || fetch "$pool/$f" "$dir/$f" || {
-                echo "deps.sh: $pool/$f not found" >&2
-                exit 1
-            }
-        done
-        rm -rf "$folder/src/$name"
-        mkdir -p "$folder/src"
-        dpkg-source -x "$dir/$dsc" "$folder/src/$name" >/dev/null 2>&1 || {
-            echo "deps.sh: $dsc did not unpack as described" >&2
+    sed -n '/^Checksums-Sha256:/,/^[^ ]/p' "$1" | awk 'NF == 3 { print $3 }'
+}
+
+# unpack NAME VERSION POOL SHA: NAME's source package of VERSION from
+# POOL into $folder/src/NAME; 1 when the archive has that version not.
+unpack()
+{
+    dir=$folder/download
+    mkdir -p "$dir"
+    dsc=${1}_$2.dsc
+    fetch "$3/$dsc" "$dir/$dsc" || return 1
+    if [ "$(sha256sum "$dir/$dsc" | cut -d' ' -f1)" != "$4" ]; then
+        rm -f "$dir/$dsc"
+        echo "deps.sh: $dsc is not the pinned one" >&2
+        exit 1
+    fi
+    for f in $(listed "$dir/$dsc"); do
+        [ -f "$dir/$f" ] || fetch "$3/$f" "$dir/$f" || {
+            echo "deps.sh: $3/$f is not in the archive" >&2
             exit 1
         }
-        echo "$version"
-        exit 0
     done
+    rm -rf "$folder/src/$1"
+    mkdir -p "$folder/src"
+    if ! dpkg-source -x "$dir/$dsc" "$folder/src/$1" >/dev/null 2>&1; then
+        # Files that do not match are fetched afresh by the next run.
+        for f in $(listed "$dir/$dsc"); do
+            rm -f "$dir/$f"
+        done
+        echo "deps.sh: $dsc did not unpack as described" >&2
+        exit 1
+    fi
 }
 
+built=
 for p in libsdl2 libpng1.6; do
-    v=$(source_of $p)
-    if [ -z "$v" ]; then
+    version=
+    while read -r name v pool sha; do
+        [ "$name" = "$p" ] || continue
+        if unpack "$name" "$v" "$pool" "$sha"; then
+            version=$v
+            break
+        fi
+    done <<EOF
+$PINS
+EOF
+    if [ -z "$version" ]; then
         echo "deps.sh: none of the pinned versions of $p is in Debian's" \
              "archive now; pin the one it has" >&2
         exit 1
     fi
-    echo "deps.sh: $p $v from Debian's sources"
+    echo "deps.sh: $p $version from Debian's sources"
+    built="$built$p $version
+"
 done
 
 rm -rf "$libs"
@@ -104,4 +137,4 @@ cmake -S "$folder/src/libpng1.6" -B "$folder/build/png" $toolchain \
 cmake --build "$folder/build/png" -j "$jobs" >/dev/null
 cmake --install "$folder/build/png" >/dev/null
 
-printf '%s\n' "$PINS" > "$stamp"
+printf '%s\n\n%s' "$PINS" "$built" >"$stamp"

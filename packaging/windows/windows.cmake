@@ -36,8 +36,10 @@ function(deportment_windows_resources target)
         # with its icon.
         set_property(TARGET ${target} APPEND PROPERTY COMPILE_DEFINITIONS
                      DEPORTMENT_DESKTOP)
-        add_dependencies(${target} windows_icon)
     endif()
+    # Each program's resources wait for the icon, which they all name as
+    # a dependency.
+    add_dependencies(${target} windows_icon)
     set_property(SOURCE ${PROJECT_BINARY_DIR}/deportment.rc APPEND PROPERTY
                  OBJECT_DEPENDS ${DEPORTMENT_MANIFEST} ${DEPORTMENT_ICON})
 endfunction()

@@ -2,7 +2,8 @@
 # run.sh -- the Windows zip tested under Wine: built as ./build.sh windows
 # builds it (here in build/windows-check with the content tools of the
 # test build, build/, and warnings as errors), then played by
-# tests/windows/wine_play.sh beside the test build's headless driver.
+# tests/windows/wine_play.sh beside the test build's headless driver,
+# with the Windows build's check of its files.
 set -eu
 cd "$(dirname "$0")/../.."
 sh packaging/windows/build_zip.sh ON build/windows-check build/windows-check \
@@ -23,4 +24,5 @@ types=$(x86_64-w64-mingw32-objdump -p build/windows-check/deportment.exe |
 }
 sh tests/windows/wine_play.sh "$zip" \
     build/windows-check/deportment-headless.exe build/deportment-headless \
-    build/game build/tests/close_window
+    build/game build/tests/close_window \
+    build/windows-check/tests/windows/files_check.exe

@@ -10,14 +10,21 @@
 # Windows plays a scripted Game to the same frames, readings and player
 # file as the Linux one. Prints how long the first picture took.
 #
-#   wine_play.sh ZIP HEADLESS_EXE HEADLESS GAME_FOLDER CLOSE_WINDOW
+# FILES_CHECK, the file services' own check (files_check.cpp), runs there
+# first.
+#
+#   wine_play.sh ZIP HEADLESS_EXE HEADLESS GAME_FOLDER CLOSE_WINDOW FILES_CHECK
 set -eu
 zip=$(readlink -f "$1")
 headless_exe=$(readlink -f "$2")
 headless=$(readlink -f "$3")
 data=$(readlink -f "$4")
 close_window=$(readlink -f "$5")
+files_check=$(readlink -f "$6")
 
+# Wine reads Unix file names by the locale: UTF-8, whatever the
+# machine's.
+export LC_ALL=C.UTF-8
 for tool in wine wineboot wineserver Xvfb xdotool import convert \
     pulseaudio parec; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
@@ -51,13 +58,32 @@ fail()
     echo "FAIL: $*"
     exit 1
 }
+# ended: the game's exit status once it has ended, 20 s at most; a game
+# still running then fails the test.
+ended()
+{
+    for i in $(seq 1 400); do
+        kill -0 "$pid" 2>/dev/null || break
+        [ "$i" -lt 400 ] || fail "the game did not end"
+        sleep 0.05
+    done
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    return "$status"
+}
 
 # A prefix of its own, made afresh: no Mono or Gecko to offer, and no
 # sound driver (the machine has no sound card; the game plays without).
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
 xvfb_start 1280x1024
-wineboot -i >/dev/null 2>&1 || fail "wineboot"
+timeout 120 wineboot -i >/dev/null 2>&1 || fail "wineboot"
+# The file services on Windows's files, in a folder named beyond ASCII.
+mkdir "$work/Prüfung"
+(cd "$work" && timeout 60 wine "$files_check" Prüfung) >"$work/files.txt" ||
+    fail "the file services: $(grep -v '^ok' "$work/files.txt")"
+
 # The player folder, as Wine names %APPDATA% on the Unix side.
 appdata=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
 players="$(readlink -f "$(winepath -u "$appdata" 2>/dev/null)")/deportment"
@@ -131,8 +157,7 @@ shows "$window" "$snap/roster.png" ||
     fail "the roster differs from the headless driver's"
 new_game Ann
 "$close_window" "$window"
-wait "$pid" || fail "did not exit 0 when closed"
-pid=
+ended || fail "did not exit 0 when closed"
 saved_resumable "closed window" "$players/plr1.toe"
 
 # The second start resumes Ann's game: the roster with her name and the
@@ -153,9 +178,8 @@ shows "$window" "$snap/resumed.png" "$appointments" ||
 # is saved before the game ends (the file removed first, to be seen made
 # again).
 rm "$players/plr1.toe"
-wineboot --end-session >/dev/null 2>&1 || true
-wait "$pid" || fail "did not exit 0 when the session ended"
-pid=
+timeout 60 wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session"
+ended || fail "did not exit 0 when the session ended"
 saved_resumable "session end" "$players/plr1.toe" 2
 
 # Windows sets no DISPLAY: with none in the game's environment (Wine's
@@ -168,8 +192,7 @@ window=$(game_window 0.01)
 [ -n "$window" ] || fail "no window without DISPLAY"
 shows "$window" "$snap/roster.png" || fail "no roster without DISPLAY"
 "$close_window" "$window"
-wait "$pid" || fail "did not exit 0 when closed, without DISPLAY"
-pid=
+ended || fail "did not exit 0 when closed, without DISPLAY"
 
 # Sound: through Wine's PulseAudio driver to a server of the test's own
 # with a null sink, whose monitor is recorded. A Practice quiz is
@@ -225,8 +248,7 @@ for i in $(seq 1 20); do
 done
 kill "$recorder" 2>/dev/null || true
 "$close_window" "$window"
-wait "$pid" || fail "did not exit 0 when closed, after the sound"
-pid=
+ended || fail "did not exit 0 when closed, after the sound"
 [ "$heard" = 1 ] || fail "no sound heard: $(cat "$work/sound.err")"
 ! grep -q "no sound device" "$work/sound.err" ||
     fail "the game found no sound device"
@@ -243,8 +265,7 @@ box=$(game_window 0.01)
 [ -n "$box" ] || fail "no message box when the window cannot open"
 xdotool key --window "$box" Return
 status=0
-wait "$pid" || status=$?
-pid=
+ended || status=$?
 [ "$status" = 1 ] || fail "exited $status when the window could not open"
 
 # The headless driver built for Windows, in a folder named beyond ASCII,
@@ -266,7 +287,7 @@ done
     fail "the Linux driver"
 mv "$work/windows/Spielstand" "$work/windows/Spielstände"
 (cd "$work/windows" &&
-    wine "$headless_exe" --dir Spielstände --keys ../game.keys \
+    timeout 120 wine "$headless_exe" --dir Spielstände --keys ../game.keys \
         --snap-dir snaps >/dev/null) || [ $? = 3 ] ||
     fail "the Windows driver"
 made=$(ls "$work/windows/snaps" | wc -l)
