@@ -15,7 +15,6 @@
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sdl/sdl_host.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,7 +25,7 @@ int main(int argc, char **argv)
     {
         if (strcmp(argv[i], "--learn") != 0)
         {
-            fprintf(stderr, "usage: deportment [--learn]\n");
+            host_tell("usage: deportment [--learn]");
             return 2;
         }
         learning_aids = 1;

@@ -39,3 +39,8 @@ void host_quiet_sound();
 // Tells the player that the window could not be opened, and how else to
 // play.
 void host_start_failed();
+
+// Tells the player a line (a wrong argument): on standard error, and on
+// Windows, where a program of the desktop has none to see, in a message
+// box too.
+void host_tell(const char *text);

@@ -133,3 +133,8 @@ void host_start_failed()
                 (dir + "deportment-headless").c_str());
     }
 }
+
+void host_tell(const char *text)
+{
+    fprintf(stderr, "%s\n", text);
+}

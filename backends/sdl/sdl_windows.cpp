@@ -94,12 +94,16 @@ void host_park()
     }
 }
 
+void host_tell(const char *text)
+{
+    fprintf(stderr, "%s\n", text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "deportment", text, nullptr);
+}
+
 void host_start_failed()
 {
     char text[300];
     snprintf(text, sizeof text, "deportment could not open its window.\n\n%s",
              SDL_GetError());
-    fprintf(stderr, "deportment: could not open its window: %s\n",
-            SDL_GetError());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "deportment", text, nullptr);
+    host_tell(text);
 }

@@ -6,9 +6,10 @@
 # %APPDATA%\deportment when the window is closed during a game, and when
 # the session ends; a second start resumes the game; the game starts with
 # no DISPLAY in its environment; its tunes are heard; one that cannot open
-# its window says so in a message box; and the headless driver built for
-# Windows plays a scripted Game to the same frames, readings and player
-# file as the Linux one. Prints how long the first picture took.
+# its window, or is given a wrong argument, says so in a message box; and
+# the headless driver built for Windows plays a scripted Game to the same
+# frames, readings and player file as the Linux one. Prints how long the
+# first picture took.
 #
 # FILES_CHECK, the file services' own check (files_check.cpp), runs there
 # first.
@@ -93,7 +94,7 @@ case $players in
 esac
 
 # The zip unpacked where a player might put it.
-app="$work/Übungsräume/deportment"
+app="$work/Übungsräume der Klasse/deportment"
 mkdir -p "$app"
 (cd "$app" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
 app="$app/$(basename "$zip" .zip)"
@@ -186,7 +187,11 @@ saved_resumable "session end" "$players/plr1.toe" 2
 # own connection to the X display stays), the game still opens its window
 # at the roster.
 rm -f "$players"/*.toe
-wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& $(winepath -w "$app/deportment.exe")" &
+# (cmd is given the program by a path without spaces, which it would
+# need quoted.)
+ln -s "$app" "$work/app"
+wine cmd /c \
+    "set DISPLAY=&& set WAYLAND_DISPLAY=&& $(winepath -w "$work/app/deportment.exe")" &
 pid=$!
 window=$(game_window 0.01)
 [ -n "$window" ] || fail "no window without DISPLAY"
@@ -267,6 +272,15 @@ xdotool key --window "$box" Return
 status=0
 ended || status=$?
 [ "$status" = 1 ] || fail "exited $status when the window could not open"
+# So does a wrong argument (a shortcut's typing), ending with 2.
+wine "$app/deportment.exe" --lern 2>/dev/null &
+pid=$!
+box=$(game_window 0.01)
+[ -n "$box" ] || fail "no message box for a wrong argument"
+xdotool key --window "$box" Return
+status=0
+ended || status=$?
+[ "$status" = 2 ] || fail "exited $status for a wrong argument"
 
 # The headless driver built for Windows, in a folder named beyond ASCII,
 # plays a Game to the frames, readings and player file of the Linux one.
