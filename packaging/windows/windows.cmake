@@ -14,15 +14,19 @@ configure_file(${windows_dir}/deportment.manifest ${DEPORTMENT_MANIFEST} @ONLY)
 configure_file(${windows_dir}/deportment.rc.in
                ${PROJECT_BINARY_DIR}/deportment.rc @ONLY)
 
-# The icon: the desktop icon's pixels in Windows's sizes, scaled whole.
-set(icon_source ${PROJECT_SOURCE_DIR}/data/desktop/deportment.png)
+# The icon in Windows's sizes: 16 and 32 drawn for their size, the
+# desktop icon's 48, and that scaled up whole to 96 and 256.
+set(icon_dir ${PROJECT_SOURCE_DIR}/data/desktop)
+set(icon_source ${icon_dir}/deportment.png)
 add_custom_command(
     OUTPUT ${DEPORTMENT_ICON}
     COMMAND deportment-sqz icon ${icon_source} icon-96.png 96
     COMMAND deportment-sqz icon ${icon_source} icon-256.png 256
-    COMMAND deportment-sqz ico ${DEPORTMENT_ICON} ${icon_source} icon-96.png
+    COMMAND deportment-sqz ico ${DEPORTMENT_ICON} ${icon_dir}/deportment-16.png
+            ${icon_dir}/deportment-32.png ${icon_source} icon-96.png
             icon-256.png
-    DEPENDS deportment-sqz ${icon_source}
+    DEPENDS deportment-sqz ${icon_source} ${icon_dir}/deportment-16.png
+            ${icon_dir}/deportment-32.png
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     VERBATIM)
 add_custom_target(windows_icon DEPENDS ${DEPORTMENT_ICON})
