@@ -144,14 +144,6 @@ static std::string run_folder()
     return file_dir.empty() ? "." : file_dir;
 }
 
-// The stem whose leftovers are being removed.
-static const char *leftover_stem;
-
-static int is_leftover(const char *name)
-{
-    return is_unique_name(name, leftover_stem);
-}
-
 int plat_file_create_unique(const char *stem, char *name)
 {
     if (creates_fail || strlen(stem) > 8)
@@ -160,8 +152,7 @@ int plat_file_create_unique(const char *stem, char *name)
     }
     // A file of a unique name that no program is writing was left behind
     // by a save cut short.
-    leftover_stem = stem;
-    files_changed += host_remove_unheld(run_folder(), is_leftover);
+    files_changed += host_remove_unheld(run_folder(), is_unique_name, stem);
     // Start where another program is unlikely to, and take the first
     // name nothing has: only a file being written or a folder can have
     // one now.

@@ -22,10 +22,12 @@ int host_open_file(const std::string &path, int for_writing);
 // leaves it; -1 with errno set (EEXIST when the name is taken).
 int host_create_held(const std::string &folder, const std::string &path);
 
-// Removes from folder each file whose name pick takes that no program
-// holds: one that a save cut short left behind. The number removed.
+// Removes from folder each file that no program holds whose name pick
+// takes with stem: one that a save cut short left behind. The number
+// removed.
 unsigned host_remove_unheld(const std::string &folder,
-                            int (*pick)(const char *name));
+                            int (*pick)(const char *name, const char *stem),
+                            const char *stem);
 
 // Reads or writes up to count bytes; the number done (0 at the end of a
 // file) or -1.

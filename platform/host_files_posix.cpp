@@ -63,7 +63,8 @@ int host_create_held(const std::string &folder, const std::string &path)
 }
 
 unsigned host_remove_unheld(const std::string &folder,
-                            int (*pick)(const char *name))
+                            int (*pick)(const char *name, const char *stem),
+                            const char *stem)
 {
     unsigned removed = 0;
     int dir = open_folder(folder);
@@ -75,7 +76,7 @@ unsigned host_remove_unheld(const std::string &folder,
     {
         while (struct dirent *e = readdir(d))
         {
-            if (!pick(e->d_name))
+            if (!pick(e->d_name, stem))
             {
                 continue;
             }

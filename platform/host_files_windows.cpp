@@ -116,7 +116,8 @@ int host_create_held(const std::string &, const std::string &path)
 }
 
 unsigned host_remove_unheld(const std::string &folder,
-                            int (*pick)(const char *name))
+                            int (*pick)(const char *name, const char *stem),
+                            const char *stem)
 {
     unsigned removed = 0;
     WIN32_FIND_DATAW found;
@@ -134,7 +135,7 @@ unsigned host_remove_unheld(const std::string &folder,
             continue;
         }
         std::string name = windows_utf8(found.cFileName);
-        if (!pick(name.c_str()))
+        if (!pick(name.c_str(), stem))
         {
             continue;
         }

@@ -1,9 +1,10 @@
 // main.cpp -- deportment: the game in a window on the desktop.
 //
 // The player files live in a folder of the player's own (under the XDG
-// data home, or on Windows in %APPDATA%); the data files are read from the game
-// folder beside the program (the build's, or the installed one) when that
-// folder has no file of the name. The game opens every file by its plain name.
+// data home, or on Windows in %APPDATA%); the data files are read from
+// the game folder beside the program (the build's, or the installed one)
+// when that folder has no file of the name. The game opens every file by
+// its plain name.
 //
 //   deportment [--learn]    (--learn: the game's learning aids on)
 

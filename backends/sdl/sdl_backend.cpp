@@ -9,8 +9,10 @@
 // thread makes the sound from the port writes, each with the time it was
 // made. Drawing the window, however long it takes, holds up neither the
 // clock the program reads nor the sound. The services are a file each:
-// sdl_video (the window), sdl_input (the keys), sdl_timer (the clock and
-// the sleeps) and sdl_sound (the speaker).
+// sdl_video (the window), sdl_input (the keys), sdl_timer (the clock),
+// sdl_sound (the speaker), and sdl_posix or sdl_windows (what the
+// operating system does: stop signals, the sleeps' wake-up, the
+// session's end).
 
 #include "backends/sdl/sdl_backend.h"
 #include "platform/backend.h"
@@ -55,7 +57,7 @@ void sdl_tell_main(Uint32 type, std::atomic<int> *told)
 static void on_stop()
 {
     told_to_stop = 1;
-    timer_wake_from_signal();
+    wake_post_from_signal();
 }
 
 // What has come since the last poll: keys into the BIOS buffer, and the
@@ -79,7 +81,7 @@ static void take_news_and_show()
 // A key, the close button or a stop signal ends a sleep early.
 static void sleep_until(int64_t until, int)
 {
-    timer_sleep_until(until);
+    wake_sleep_until(until);
 }
 
 // A key wait watches nothing else, so it may sleep long.
@@ -118,7 +120,7 @@ void plat_exit(int code)
 static void end_session()
 {
     window_closed = 1;
-    timer_wake();
+    wake_post();
     for (int waited = 0; exit_code < 0 && waited < 10000; waited += 10)
     {
         SDL_Delay(10);
@@ -137,7 +139,7 @@ static void handle(const SDL_Event &e)
     if (e.type == SDL_QUIT)
     {
         window_closed = 1;
-        timer_wake();
+        wake_post();
     }
     else if (!video_handle(e) && !sound_handle(e))
     {

@@ -1,9 +1,9 @@
 // sdl_input.cpp -- key presses and typed text to the BIOS buffer.
 
 #include "backends/sdl/sdl_input.h"
+#include "backends/sdl/sdl_host.h"
 #include "platform/keyboard.h"
 #include "backends/sdl/sdl_keys.h"
-#include "backends/sdl/sdl_timer.h"
 #include "backends/sdl/sdl_video.h"
 
 #include <mutex>
@@ -23,7 +23,7 @@ static void give_key(uint16_t word)
             keys_come[keys_come_count++] = word;
         }
     }
-    timer_wake();
+    wake_post();
 }
 
 // What text input brings next: the scan code of the key pressed that

@@ -5,9 +5,8 @@
 
 enable_language(RC)
 set(windows_dir ${PROJECT_SOURCE_DIR}/packaging/windows)
-string(REPLACE "." "," version_commas "${PROJECT_VERSION}.0")
-set(DEPORTMENT_VERSION_COMMAS ${version_commas})
 set(DEPORTMENT_FILE_VERSION "${PROJECT_VERSION}.0")
+string(REPLACE "." "," DEPORTMENT_VERSION_COMMAS ${DEPORTMENT_FILE_VERSION})
 set(DEPORTMENT_MANIFEST ${PROJECT_BINARY_DIR}/deportment.manifest)
 set(DEPORTMENT_ICON ${PROJECT_BINARY_DIR}/deportment.ico)
 configure_file(${windows_dir}/deportment.manifest ${DEPORTMENT_MANIFEST} @ONLY)
