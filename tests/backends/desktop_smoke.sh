@@ -82,12 +82,7 @@ pid=$!
 window=$(game_window)
 [ -n "$window" ] || fail "no window"
 # The title: the window's picture comes up.
-for i in $(seq 1 500); do
-    import -window root title.png
-    awk "BEGIN { exit !($(convert title.png -format '%[fx:mean]' info:) \
-        > 0.01) }" && break
-    [ "$i" -lt 500 ] || fail "the title is not shown"
-done
+picture_up || fail "the title is not shown"
 # After the title's two seconds, the roster: the game's own screenshot of
 # it is the headless driver's, pixel for pixel.
 shows "$window" "$snap/roster.png" ||
@@ -108,37 +103,6 @@ for k in F11 alt+Return F11; do
         fail "$k without a window manager changed the picture"
 done
 
-# key_at KEYS SCREEN: KEYS once the window shows SCREEN (a snap's name).
-key_at()
-{
-    shows "$window" "$snap/$2.png" || fail "no $2 screen"
-    xdotool key --window "$window" $1
-}
-
-# new_player: a new player, Ann, in the first slot, with sound and in
-# colour, at the choice of Game or Practice.
-new_player()
-{
-    xdotool key --window "$window" Return
-    shows "$window" "$snap/name.png" || fail "no name screen"
-    xdotool type --window "$window" Ann
-    xdotool key --window "$window" Return
-    key_at Return sound
-    key_at Return monitor
-    shows "$window" "$snap/mode.png" || fail "no mode screen"
-}
-
-# A new player starts a game; stopping at the first appointments page
-# saves it as a quit would: resumable, the month played. Once by a stop
-# signal, once by closing the window.
-new_game()
-{
-    new_player
-    key_at Return mode
-    key_at Return career
-    shows "$window" "$snap/month.png" "$appointments" ||
-        fail "no appointments page"
-}
 . "$(dirname "$0")/saved_player.sh"
 check_saved()
 {
@@ -146,14 +110,17 @@ check_saved()
     rm -f "$file"
 }
 
-new_game
+# A new player starts a game; stopping at the first appointments page
+# saves it as a quit would: resumable, the month played. Once by a stop
+# signal, once by closing the window.
+new_game Ann
 kill -TERM "$pid"
 wait "$pid" || fail "did not exit 0 on a stop signal"
 pid=
 check_saved "stop signal"
 
 start_game
-new_game
+new_game Ann
 "$close_window" "$window"
 wait "$pid" || fail "did not exit 0 when closed"
 pid=
@@ -170,7 +137,7 @@ export HOME="$work" PULSE_SERVER="unix:$work/none" \
 start_game 2>"$work/sound.err"
 export SDL_AUDIODRIVER=dummy HOME="$home"
 unset PULSE_SERVER PIPEWIRE_REMOTE ALSA_CARD
-new_player
+new_player Ann
 key_at "Down Return" mode
 key_at Return place
 key_at Return category

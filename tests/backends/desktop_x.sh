@@ -5,6 +5,7 @@
 #   xvfb_start 1280x1024     # DISPLAY set once the server takes clients
 #   window=$(game_window)    # the game's window, once it is there
 #   shows "$window" roster.png [CROP]   # until its screenshot is that
+#   new_game Ann             # keys through the screens of $snap
 #   xvfb_stop                # in the script's own cleanup
 #
 # The game's F12 writes the frame it shows as deportment-*.png in the
@@ -129,6 +130,52 @@ titled()
         sleep 0.02
     done
     return 1
+}
+
+# Until the screen shows a picture (more than 1% bright), 20 s at most;
+# 1 if it never did.
+picture_up()
+{
+    for i in $(seq 1 1000); do
+        import -window root title.png
+        awk "BEGIN { exit !($(convert title.png -format '%[fx:mean]' info:) \
+            > 0.01) }" && return 0
+    done
+    return 1
+}
+
+# key_at KEYS SCREEN: KEYS once $window shows SCREEN, the picture
+# $snap/SCREEN.png.
+key_at()
+{
+    shows "$window" "$snap/$2.png" || fail "no $2 screen"
+    xdotool key --window "$window" $1
+}
+
+# new_player NAME: a new player of that name in the slot chosen, with
+# sound and in colour, at the choice of Game or Practice ($snap's name,
+# sound, monitor and mode).
+new_player()
+{
+    xdotool key --window "$window" Return
+    shows "$window" "$snap/name.png" || fail "no name screen"
+    xdotool type --window "$window" "$1"
+    xdotool key --window "$window" Return
+    key_at Return sound
+    key_at Return monitor
+    shows "$window" "$snap/mode.png" || fail "no mode screen"
+}
+
+# new_game NAME: a new player who starts a Game, at its first
+# appointments page ($snap's career and month, seen within
+# $appointments: the month's border picture is left out).
+new_game()
+{
+    new_player "$1"
+    key_at Return mode
+    key_at Return career
+    shows "$window" "$snap/month.png" "$appointments" ||
+        fail "no appointments page"
 }
 
 # Writes to PNG the roster of a first run, as the headless driver beside

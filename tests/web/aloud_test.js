@@ -13,7 +13,7 @@
 const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {check, verdict, open, idle} = require('./browser.js');
+const {check, run, open, idle} = require('./browser.js');
 
 const [pageDir, driver, gameDir, work] = process.argv.slice(2);
 
@@ -244,10 +244,6 @@ async function main() {
     } finally {
         await b.close();
     }
-    verdict();
 }
 
-main().catch((e) => {
-    console.log('FAIL ' + (e && e.stack || e));
-    process.exit(1);
-});
+run(main);

@@ -211,4 +211,13 @@ function verdict() {
     process.exit(failures ? 1 : 0);
 }
 
-module.exports = {check, verdict, open, idle, finish, frame, readPng, decodePng, headlessSnaps};
+// Runs a test script's main and gives the verdict; a script that throws
+// fails with what it threw.
+function run(main) {
+    main().then(verdict, (e) => {
+        console.log('FAIL ' + (e && e.stack || e));
+        process.exit(1);
+    });
+}
+
+module.exports = {check, run, open, idle, finish, frame, readPng, decodePng, headlessSnaps};

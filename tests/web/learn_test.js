@@ -8,7 +8,7 @@
 
 'use strict';
 const fs = require('fs');
-const {check, verdict, open, idle} = require('./browser.js');
+const {check, run, open, idle} = require('./browser.js');
 
 const [pageDir, work] = process.argv.slice(2);
 
@@ -123,10 +123,6 @@ async function main() {
     } finally {
         await b.close();
     }
-    verdict();
 }
 
-main().catch((e) => {
-    console.log('FAIL ' + (e && e.stack || e));
-    process.exit(1);
-});
+run(main);

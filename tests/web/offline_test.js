@@ -11,7 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const {execFileSync} = require('child_process');
-const {check, verdict, open, idle, finish} = require('./browser.js');
+const {check, run, open, idle, finish} = require('./browser.js');
 const {serve} = require('./serve.js');
 
 const [pageDir, work] = process.argv.slice(2);
@@ -272,10 +272,6 @@ async function main() {
         if (server !== b.server)
             await stop(server);
     }
-    verdict();
 }
 
-main().catch((e) => {
-    console.log('FAIL ' + (e && e.stack || e));
-    process.exit(1);
-});
+run(main);

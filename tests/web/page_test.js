@@ -9,7 +9,7 @@
 const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const {check, verdict, open, idle, finish, frame, readPng, headlessSnaps} =
+const {check, run, open, idle, finish, frame, readPng, headlessSnaps} =
     require('./browser.js');
 
 const [pageDir, driver, gameDir, work] = process.argv.slice(2);
@@ -274,7 +274,6 @@ async function main() {
     } finally {
         await b.close();
     }
-    verdict();
 }
 
 // The roster with the player on it: a second run in the same folder.
@@ -290,7 +289,4 @@ function rosterSnap(dir) {
     }
 }
 
-main().catch((e) => {
-    console.log('FAIL ' + (e && e.stack || e));
-    process.exit(1);
-});
+run(main);

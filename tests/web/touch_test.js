@@ -10,7 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const {KnownDevices} = require('puppeteer-core');
-const {check, verdict, open, idle, decodePng} = require('./browser.js');
+const {check, run, open, idle, decodePng} = require('./browser.js');
 
 const [pageDir, work] = process.argv.slice(2);
 
@@ -378,10 +378,6 @@ async function main() {
     } finally {
         await b.close();
     }
-    verdict();
 }
 
-main().catch((e) => {
-    console.log('FAIL ' + (e && e.stack || e));
-    process.exit(1);
-});
+run(main);

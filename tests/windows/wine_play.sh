@@ -114,44 +114,35 @@ snap=$work/snaps
 appointments=176x96+72+0
 
 cd "$work/shots"
-# start_game: the game and its window.
-start_game()
+# open_window WHAT COMMAND...: COMMAND in the background as the game,
+# and its window (or its message box) once there.
+open_window()
 {
-    wine "$app/deportment.exe" &
+    what=$1
+    shift
+    "$@" &
     pid=$!
     window=$(game_window 0.01)
-    [ -n "$window" ] || fail "no window"
+    [ -n "$window" ] || fail "no window${what:+ $what}"
 }
-key_at()
+start_game()
 {
-    shows "$window" "$snap/$2.png" || fail "no $2 screen"
-    xdotool key --window "$window" $1
+    open_window "" wine "$app/deportment.exe"
 }
-# new_game NAME: a new player in the slot chosen, to the first
-# appointments page of a Game.
-new_game()
+# answer_box STATUS WHAT: the message box of $window answered, the game
+# must end with STATUS.
+answer_box()
 {
     xdotool key --window "$window" Return
-    shows "$window" "$snap/name.png" || fail "no name screen"
-    xdotool type --window "$window" "$1"
-    xdotool key --window "$window" Return
-    key_at Return sound
-    key_at Return monitor
-    key_at Return mode
-    key_at Return career
-    shows "$window" "$snap/month.png" "$appointments" ||
-        fail "no appointments page"
+    status=0
+    ended || status=$?
+    [ "$status" = "$1" ] || fail "exited $status $2"
 }
 
 # The first start: the title's picture, timed from the start.
 started=$(date +%s%N)
 start_game
-for i in $(seq 1 1000); do
-    import -window root title.png
-    awk "BEGIN { exit !($(convert title.png -format '%[fx:mean]' info:) \
-        > 0.01) }" && break
-    [ "$i" -lt 1000 ] || fail "the title is not shown"
-done
+picture_up || fail "the title is not shown"
 shown=$(date +%s%N)
 echo "first picture under Wine: $(( (shown - started) / 1000000 )) ms"
 shows "$window" "$snap/roster.png" ||
@@ -190,11 +181,8 @@ rm -f "$players"/*.toe
 # (cmd is given the program by a path without spaces, which it would
 # need quoted.)
 ln -s "$app" "$work/app"
-wine cmd /c \
-    "set DISPLAY=&& set WAYLAND_DISPLAY=&& $(winepath -w "$work/app/deportment.exe")" &
-pid=$!
-window=$(game_window 0.01)
-[ -n "$window" ] || fail "no window without DISPLAY"
+open_window "without DISPLAY" wine cmd /c \
+    "set DISPLAY=&& set WAYLAND_DISPLAY=&& $(winepath -w "$work/app/deportment.exe")"
 shows "$window" "$snap/roster.png" || fail "no roster without DISPLAY"
 "$close_window" "$window"
 ended || fail "did not exit 0 when closed, without DISPLAY"
@@ -221,18 +209,11 @@ export PULSE_SERVER="unix:$work/pulse/native"
 parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 \
     >"$work/sound.raw" 2>/dev/null &
 recorder=$!
-WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d" \
-    wine "$app/deportment.exe" 2>"$work/sound.err" &
-pid=$!
-window=$(game_window 0.01)
-[ -n "$window" ] || fail "no window for the sound"
+open_window "for the sound" \
+    env WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d" \
+    wine "$app/deportment.exe" 2>"$work/sound.err"
 shows "$window" "$snap/roster.png" || fail "no roster for the sound"
-xdotool key --window "$window" Return
-shows "$window" "$snap/name.png" || fail "no name screen"
-xdotool type --window "$window" Bo
-xdotool key --window "$window" Return
-key_at Return sound
-key_at Return monitor
+new_player Bo
 key_at "Down Return" mode
 key_at Return place
 key_at Return category
@@ -264,23 +245,13 @@ rm -f "$players"/*.toe
 
 # A game that cannot open its window says why in a message box, and ends
 # with 1 once it is answered (SDL given a video driver it has not).
-SDL_VIDEODRIVER=none wine "$app/deportment.exe" 2>/dev/null &
-pid=$!
-box=$(game_window 0.01)
-[ -n "$box" ] || fail "no message box when the window cannot open"
-xdotool key --window "$box" Return
-status=0
-ended || status=$?
-[ "$status" = 1 ] || fail "exited $status when the window could not open"
+open_window "(a message box) when it cannot open" \
+    env SDL_VIDEODRIVER=none wine "$app/deportment.exe" 2>/dev/null
+answer_box 1 "when the window could not open"
 # So does a wrong argument (a shortcut's typing), ending with 2.
-wine "$app/deportment.exe" --lern 2>/dev/null &
-pid=$!
-box=$(game_window 0.01)
-[ -n "$box" ] || fail "no message box for a wrong argument"
-xdotool key --window "$box" Return
-status=0
-ended || status=$?
-[ "$status" = 2 ] || fail "exited $status for a wrong argument"
+open_window "(a message box) for a wrong argument" \
+    wine "$app/deportment.exe" --lern 2>/dev/null
+answer_box 2 "for a wrong argument"
 
 # The headless driver built for Windows, in a folder named beyond ASCII,
 # plays a Game to the frames, readings and player file of the Linux one.
